@@ -1,0 +1,267 @@
+#include "job_options.h"
+
+#include "settings_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace norvik::ps {
+
+namespace {
+
+std::string cut(std::string text, size_t max = kJobTextMax) {
+  if (text.size() > max) text.resize(max);
+  return text;
+}
+
+int int_option(const OptionList& options, const char* name, int fallback = 0) {
+  const char* value = options.get(name);
+  return value ? atoi(value) : fallback;
+}
+
+float float_option(const OptionList& options, const char* name) {
+  const char* value = options.get(name);
+  return value ? static_cast<float>(atof(value)) : 0.0f;
+}
+
+bool is_true(const char* value) {
+  return value && (strcmp(value, "True") == 0 || strcmp(value, "true") == 0);
+}
+
+// The token of `text` from `pos` up to a blank or the line end, at most 255 bytes.
+std::string token_at(std::string_view text, size_t& pos) {
+  size_t start = pos;
+  while (pos < text.size() && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\n' && text[pos] != '\r')
+    pos++;
+  return std::string(text.substr(start, std::min<size_t>(pos - start, 255)));
+}
+
+// "%%BeginFeature: *Duplex DuplexTumble\n" adds Duplex=DuplexTumble when the options lack Duplex.
+void add_document_feature(std::string_view line, OptionList& options) {
+  size_t star = line.find('*');
+  if (star == std::string_view::npos) return;
+  size_t pos = star + 1;
+  std::string keyword = token_at(line, pos);
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) pos++;
+  std::string value = token_at(line, pos);
+  if (keyword.empty() || value.empty() || options.has(keyword.c_str())) return;
+  options.add(keyword, value);
+}
+
+// Up to 5 decimal digits from the tenth character: "%%Pages: 12" gives 12, "(atend)" gives 0.
+int pages_value(std::string_view line) {
+  int value = 0;
+  for (size_t i = 9; i < line.size() && i < 14 && isdigit(static_cast<unsigned char>(line[i])); i++)
+    value = value * 10 + (line[i] - '0');
+  return value;
+}
+
+// Looked up in the printer configuration file each time, as the panel may have written any key.
+std::optional<std::string> config(const JobArgs& args, const char* key) {
+  return read_printer_setting(args, key);
+}
+
+}  // namespace
+
+std::string ps_unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); i++) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      out += text[++i];
+      if (i + 1 < text.size()) out += text[++i];
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+PrescanResult ps_prescan(LineReader& document, OptionList& options) {
+  PrescanResult result;
+  std::string line;
+  while (document.next(line) && line != "%%BeginSetup\n") {
+  }
+  while (document.next(line) && line != "%%EOF\n") {
+    if (line.compare(0, 15, "%%BeginFeature:") == 0) {
+      add_document_feature(line, options);
+    } else if (line.compare(0, 8, "%%Pages:") == 0) {
+      result.page_count = pages_value(line);
+    } else if (line.compare(0, 7, "%%Page:") == 0) {
+      int label, ordinal;
+      if (sscanf(line.c_str() + 7, "%d %d", &label, &ordinal) == 2 && ordinal == 1)
+        result.first_page_label = label;
+    }
+  }
+  return result;
+}
+
+PsJob ps_collect_options(const OptionList& options, const JobArgs& args) {
+  PsJob job;
+
+  if (const char* n = options.get("number-up")) {
+    job.number_up = atoi(n);
+  } else if (const char* rows = options.get("com.apple.print.PrintSettings.PMLayoutRows..n.")) {
+    const char* columns = options.get("com.apple.print.PrintSettings.PMLayoutColumns..n.");
+    job.number_up = atoi(rows) * (columns ? atoi(columns) : 1);
+  } else {
+    job.number_up = 1;
+  }
+
+  job.job.title = cut(ps_unescape(args.title));
+  job.job.user = cut(ps_unescape(args.user));
+  job.job.accounting_flag = 0;
+  job.job.rotate_value = int_option(options, "Rot");
+  job.job.access_code_flag = options.has("AccessCodeValue") ? 1 : 0;
+  job.page_border = options.has("page-border");
+
+  if (const char* duplex = options.get("Duplex")) {
+    if (strcmp(duplex, "DuplexNoTumble") == 0) {
+      job.duplex_mode = 2;
+      job.duplex_on = true;
+    } else if (strcmp(duplex, "DuplexTumble") == 0) {
+      job.duplex_mode = 1;
+      job.duplex_on = true;
+    } else if (strcmp(duplex, "None") == 0) {
+      job.duplex_mode = 0;
+      job.duplex_on = false;
+    }
+  }
+
+  job.watermark_on = is_true(options.get("Wren"));
+  if (job.watermark_on) apply_watermark_marker(job, args);
+
+  job.adjustment_on = is_true(options.get("Cadj")) || is_true(options.get("Madj"));
+  job.orientation =
+      int_option(options, "com.apple.print.subTicket.page_format_ticket..d.com.apple.print.PageFormat.PMOrientation..n.", 1) - 1;
+  job.cover_radio_state = int_option(options, "KmCovermodeRadioButtonState");
+  job.cover_mode = int_option(options, "KmCoverModeValue");
+  job.interleave = int_option(options, "KmIntLvValue");
+  const char* pins = options.get("Pins");
+  job.insert_switch = cut(pins ? pins : "Off");
+  const char* slot = options.get("InputSlot");
+  job.input_slot = cut(slot ? slot : "");
+
+  if (job.insert_switch == "On") {
+    if (options.has("KmPageinsertValue")) job.insert_mode = int_option(options, "KmPageinsertValue");
+    if (const char* pages = options.get("KmPageinsertNums")) job.insert_pages = cut(pages);
+  } else {
+    job.insert_mode = -1;
+    job.insert_pages.clear();
+  }
+
+  if (job.number_up > 1) {
+    job.insert_mode = -1;
+    job.cover_mode = 0;
+    job.interleave = 0;
+  }
+
+  const char* model = options.get("ColorModel");
+  if (model && strcmp(model, "CMYK") == 0) {
+    job.colour = true;
+    job.colour_brightness = float_option(options, "Cabt");
+    job.colour_contrast = float_option(options, "Cact");
+  } else {
+    job.colour = false;
+    job.mono_brightness = static_cast<int>(float_option(options, "Malt") * 10);
+    job.mono_contrast = static_cast<int>(float_option(options, "Mact") * 10);
+  }
+
+  if (job.colour) {
+    job.hue_master = static_cast<float>(int_option(options, "CaHueMaster"));
+    job.hue_red = float_option(options, "CaHr");
+    job.hue_yellow = float_option(options, "CaHy");
+    job.hue_green = float_option(options, "CaHg");
+    job.hue_cyan = float_option(options, "CaHc");
+    job.hue_blue = float_option(options, "CaHb");
+    job.hue_magenta = float_option(options, "CaHm");
+    job.saturation = float_option(options, "Cast");
+    job.level_red = float_option(options, "CaCR");
+    job.level_green = float_option(options, "CaMG");
+    job.level_blue = float_option(options, "CaYB");
+  }
+
+  job.eco_forced = job.duplex_conflict = job.eco_conflict = false;
+  return job;
+}
+
+std::string read_raw_watermark_text(std::string_view options_text, std::string_view key, size_t capacity) {
+  size_t at = options_text.find(key);
+  if (at == std::string_view::npos || capacity == 0) return "";
+  size_t after_key = at + key.size();
+  size_t start;
+  // The custom form must follow the key directly, so a later option's "=Custom." is never taken.
+  if (options_text.substr(after_key, 8) == "=Custom.") {
+    start = after_key + 8;
+  } else {
+    size_t eq = options_text.find('=', after_key);
+    if (eq == std::string_view::npos) return "";
+    start = eq + 1;
+  }
+
+  std::string out;
+  for (size_t i = start; i < options_text.size() && out.size() < capacity - 1; i++) {
+    char c = options_text[i];
+    if (c == ' ') break;
+    if (c == '\\') {
+      if (++i >= options_text.size()) break;
+      c = options_text[i];
+    }
+    out += c;
+  }
+  return out;
+}
+
+void ps_apply_user_config(PsJob& job, const JobArgs& args) {
+  if (!is_local_account(args.user)) return;
+
+  static const char* const kBuiltInTexts[] = {"Confidential", "Original", "Copy", "DoNotPhotoCopy",
+                                              "Draft", "Final", "Proof"};
+  std::string raw = read_raw_watermark_text(args.options, "Wtxt", 64);
+  bool built_in = false;
+  for (const char* text : kBuiltInTexts) built_in = built_in || raw == text;
+  if (!built_in) job.watermark_text = raw;
+
+  if (auto v = config(args, "CustomWatermarkSet")) job.watermark_text = cut(*v);
+  if (auto v = config(args, "CustomJobName")) job.job.title = cut(ps_unescape(*v));
+  if (config(args, "AccessCode") || config(args, "CustomBox")) job.job.access_code_flag = 1;
+  if (config(args, "CustomAccountID")) job.job.accounting_flag = 1;
+
+  if (auto v = config(args, "KmCovermodeRadioButtonState")) job.cover_radio_state = atoi(v->c_str());
+  if (auto v = config(args, "KmCoverModeValue")) job.cover_mode = atoi(v->c_str());
+  if (auto v = config(args, "KmIntLvValue")) job.interleave = atoi(v->c_str());
+  if (auto v = config(args, "KmPageinsertValue")) job.insert_mode = atoi(v->c_str());
+  if (auto v = config(args, "Pins")) job.insert_switch = cut(*v);
+  if (auto v = config(args, "KmPageinsertNums")) job.insert_pages = cut(*v);
+
+  struct FloatKey {
+    const char* key;
+    float PsJob::*field;
+  };
+  static const FloatKey kFloatKeys[] = {
+      {"fCaHueMaster", &PsJob::hue_master}, {"fCaHr", &PsJob::hue_red},   {"fCaHy", &PsJob::hue_yellow},
+      {"fCaHg", &PsJob::hue_green},         {"fCaHc", &PsJob::hue_cyan},  {"fCaHb", &PsJob::hue_blue},
+      {"fCaHm", &PsJob::hue_magenta},       {"fCast", &PsJob::saturation}, {"fCaCR", &PsJob::level_red},
+      {"fCaMG", &PsJob::level_green},       {"fCaYB", &PsJob::level_blue}, {"fCabt", &PsJob::colour_brightness},
+      {"fCact", &PsJob::colour_contrast},
+  };
+  for (const auto& entry : kFloatKeys)
+    if (auto v = config(args, entry.key)) job.*entry.field = static_cast<float>(atof(v->c_str()));
+}
+
+void apply_watermark_marker(PsJob& job, const JobArgs& args) {
+  if (args.title.find('/') != std::string::npos || args.job_id.find('/') != std::string::npos) return;
+  std::string path = "/tmp/" + args.job_id + "_" + args.title;
+  if (path.size() > 8191) return;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return;
+  job.watermark_on = false;
+  if (S_ISREG(st.st_mode)) unlink(path.c_str());
+}
+
+}  // namespace norvik::ps

@@ -1,0 +1,44 @@
+// Collection of the job record from the job options, the pre-scan of the document and the
+// user's printer configuration file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "job_args.h"
+#include "line_reader.h"
+#include "option_list.h"
+#include "ps_job.h"
+
+namespace norvik::ps {
+
+// Removes each escaping backslash; the character after it is copied unchanged, and so is the
+// character after that one (so of two escaped characters in a row the second keeps its backslash).
+std::string ps_unescape(std::string_view text);
+
+struct PrescanResult {
+  int page_count = 0;
+  int first_page_label = 0;
+};
+
+// Reads the document from the setup section to "%%EOF": adds every feature the document selects
+// ("%%BeginFeature: *Keyword Choice") to `options` unless the options name it already, and
+// takes the page count from the last "%%Pages:" line and the label of the page with ordinal 1.
+PrescanResult ps_prescan(LineReader& document, OptionList& options);
+
+// Fills the job record from the (extended) option list and the job arguments.
+PsJob ps_collect_options(const OptionList& options, const JobArgs& args);
+
+// The text of `key` in the raw option text ("key=Custom.text" or "key=text"), up to the first
+// unescaped space, at most capacity − 1 characters.
+std::string read_raw_watermark_text(std::string_view options_text, std::string_view key, size_t capacity);
+
+// Applies the printer configuration file of the job's user; only for a local account.
+void ps_apply_user_config(PsJob& job, const JobArgs& args);
+
+// When the watermark is on and the marker file /tmp/<job-id>_<title> exists, the watermark is
+// switched off for this job and the marker removed. A title or job id with "/" builds no path,
+// and only a regular file is ever removed.
+void apply_watermark_marker(PsJob& job, const JobArgs& args);
+
+}  // namespace norvik::ps

@@ -1,0 +1,44 @@
+// Records of the Ledgerline print-management connection: the settings the Print Panel stored
+// in the printer configuration file, and the user's job policy returned by the server.
+#pragma once
+
+#include <string>
+
+#include "job_args.h"
+
+namespace norvik {
+
+struct LedgerlineSettings {
+  bool enabled = false;            // QLV_enabled is "ON"
+  bool notify_conflicts = false;   // QLV_notify present and not "ON"
+  bool block_on_conflict = false;  // QLV_blocking is "ON"
+  std::string server;              // QLV_server
+  std::string port;                // QLV_port
+  std::string username;            // QLV_username
+  std::string password;            // QLV_password, decrypted from its stored value
+  std::string job_user;            // the job's user name
+};
+
+struct LedgerlinePolicy {
+  std::string version;
+  std::string driver_user;
+  std::string password_token;
+  bool full_color_print = false;
+  bool mono_print = false;
+  bool scan = false;
+  bool eco_print_restriction = false;
+  bool duplex_restriction = false;
+  bool credit_accounting = false;
+  int credit_minimum = 0;
+  int credit_remaining = 0;
+  bool quota_accounting = false;
+  int total_pages_block = 0;
+  int color_block = 0;
+  std::string user_token;
+};
+
+// Reads the connection settings of the job's printer configuration file. Texts are cut to
+// 1023 bytes; absent keys leave the switches off and the texts empty.
+LedgerlineSettings read_ledgerline_settings(const JobArgs& args);
+
+}  // namespace norvik

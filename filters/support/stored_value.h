@@ -1,0 +1,26 @@
+// The stored-value cipher: login values are kept in the printer configuration file as the
+// lower-case hex text of an AES-256-CBC ciphertext. The key and initial vector come from
+// EVP_BytesToKey (SHA-1, 5 iterations) over a pass phrase and an 8-byte salt, both read from
+// the system settings file (StoredValuePassphrase, StoredValueSalt) with the built-in defaults.
+// The plaintext is the text followed by its terminating zero byte.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvik {
+
+// Encrypts `text` (plus its terminating zero byte); nothing when the key set-up fails.
+std::optional<std::string> encrypt_stored_value(std::string_view text);
+
+// Decrypts the first `ciphertext_length` bytes encoded in `hex` (callers pass half the text
+// length). Nothing when the hex text is empty or of odd length, the key set-up fails or the
+// padding is wrong. The result ends at the first zero byte of the plaintext.
+std::optional<std::string> decrypt_stored_value(std::string_view hex, size_t ciphertext_length);
+
+// Convenience form for a stored hex text: the ciphertext length is half its length.
+std::optional<std::string> decrypt_stored_value(std::string_view hex);
+
+}  // namespace norvik

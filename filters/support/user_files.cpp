@@ -1,0 +1,72 @@
+#include "user_files.h"
+
+#include "system_settings.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace norvik {
+
+bool is_safe_path_name(const std::string& name) {
+  return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos;
+}
+
+std::optional<std::string> user_directory(const std::string& user) {
+  if (!is_safe_path_name(user)) return std::nullopt;
+  return std::string(data_root()) + "/" + user;
+}
+
+std::optional<std::string> settings_file_path(const std::string& user) {
+  auto dir = user_directory(user);
+  if (!dir) return std::nullopt;
+  return *dir + "/Settings";
+}
+
+std::optional<std::string> printer_config_path(const std::string& user, const std::string& printer) {
+  auto dir = user_directory(user);
+  if (!dir || !is_safe_path_name(printer)) return std::nullopt;
+  return *dir + "/" + printer + ".cfg";
+}
+
+static std::optional<uid_t> uid_of(const std::string& user) {
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (getpwnam_r(user.c_str(), &pw, buffer.data(), buffer.size(), &found) != 0 || !found)
+    return std::nullopt;
+  return found->pw_uid;
+}
+
+static bool owned_and_private(const struct stat& st, uid_t uid) {
+  return st.st_uid == uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+FILE* open_trusted_user_file(const std::string& path, const std::string& user) {
+  auto uid = uid_of(user);
+  if (!uid) return nullptr;
+
+  // The directory is the part before the last "/": it must belong to the user as well,
+  // otherwise someone else could replace the file inside it.
+  auto slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  struct stat dir_st;
+  if (stat(dir.c_str(), &dir_st) != 0 || !S_ISDIR(dir_st.st_mode) || !owned_and_private(dir_st, *uid))
+    return nullptr;
+
+  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !owned_and_private(st, *uid)) {
+    close(fd);
+    return nullptr;
+  }
+  FILE* file = fdopen(fd, "r");
+  if (!file) close(fd);
+  return file;
+}
+
+}  // namespace norvik

@@ -1,0 +1,32 @@
+// Locations of the per-user files and the rule that decides whether a filter may trust them.
+//
+// Each user has a directory <data root>/<user> holding the Settings file and one printer
+// configuration file per printer. Filters run as the scheduler's user, so the files must be
+// protected against other users: a file counts only when it and its directory belong to the
+// job's user and neither is writable by group or others.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace norvik {
+
+// True when `name` may be used as one path component (no "/", no leading ".", not empty).
+bool is_safe_path_name(const std::string& name);
+
+// <data root>/<user>, or nothing when the user name cannot build a path.
+std::optional<std::string> user_directory(const std::string& user);
+
+// <data root>/<user>/Settings.
+std::optional<std::string> settings_file_path(const std::string& user);
+
+// <data root>/<user>/<printer>.cfg.
+std::optional<std::string> printer_config_path(const std::string& user, const std::string& printer);
+
+// Opens `path` for reading when the file and its directory are owned by the account `user`
+// and not writable by group or others; otherwise (or when it cannot be opened) nullptr.
+// The check is made on the opened file, so a file swapped in between cannot slip through.
+FILE* open_trusted_user_file(const std::string& path, const std::string& user);
+
+}  // namespace norvik

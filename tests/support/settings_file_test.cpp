@@ -1,0 +1,204 @@
+// The per-user Settings and printer configuration files: reading rules, the ownership rule
+// that protects one user from another, and the two writers of the panel.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "settings_file.h"
+#include "system_settings.h"
+#include "user_files.h"
+
+using namespace norvik;
+
+namespace {
+
+std::string current_user() {
+  struct passwd* pw = getpwuid(getuid());
+  return pw ? pw->pw_name : "";
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_text(const std::string& path, const std::string& text, mode_t mode = 0640) {
+  { std::ofstream(path, std::ios::trunc) << text; }
+  ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
+}
+
+// A user directory under the test data root for the running account, and printer names
+// unique to each test so parallel test runs never share a file.
+class UserFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    user_ = current_user();
+    ASSERT_FALSE(user_.empty());
+    std::string root = data_root();
+    ASSERT_EQ(system(("mkdir -p '" + root + "/" + user_ + "'").c_str()), 0);
+    dir_ = root + "/" + user_;
+    ASSERT_EQ(chmod(dir_.c_str(), 02750), 0);
+    printer_ = std::string("Test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : printer_)
+      if (c == '/') c = '_';
+  }
+  void TearDown() override {
+    unlink(config_path().c_str());
+    chmod(dir_.c_str(), 02750);
+  }
+  std::string config_path() const { return dir_ + "/" + printer_ + ".cfg"; }
+  JobArgs args() const { return JobArgs{printer_, "42", user_, "title", "1", ""}; }
+
+  std::string user_, dir_, printer_;
+};
+
+TEST_F(UserFiles, ReadsKeysByTheLineFormatRules) {
+  write_text(config_path(),
+             "CustomJobName=a=b\n"
+             "customjobname=lower\n"
+             "EmptyKey=\n"
+             "Twice=first\n"
+             "Twice=second\n"
+             "==Leading=skipped equals\n"
+             "Blanks= kept \r\n"
+             "NoLineFeed=last");
+  struct Case {
+    const char* key;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"CustomJobName", "a=b"},          // the value may contain "="
+      {"customjobname", "lower"},        // keys are case-sensitive
+      {"EmptyKey", std::nullopt},        // an empty value counts as absent
+      {"Twice", "first"},                // the first line wins
+      {"Leading", "skipped equals"},     // leading "=" before the key are skipped
+      {"Blanks", " kept \r"},            // no trimming
+      {"NoLineFeed", "last"},
+      {"Missing", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_printer_setting(args(), c.key), c.expected) << c.key;
+}
+
+TEST_F(UserFiles, MissingFileReadsAsAbsent) {
+  EXPECT_EQ(read_printer_setting(args(), "CustomJobName"), std::nullopt);
+}
+
+TEST_F(UserFiles, UntrustedFilesReadAsAbsent) {
+  ASSERT_EQ(getuid(), 0u) << "changing a file's owner needs root";
+  struct passwd* other = getpwnam("daemon");
+  ASSERT_NE(other, nullptr);
+
+  write_text(config_path(), "CustomAccountID=1234\n");
+  ASSERT_EQ(read_printer_setting(args(), "CustomAccountID"), "1234");
+
+  ASSERT_EQ(chmod(config_path().c_str(), 0660), 0);  // group-writable file
+  EXPECT_EQ(read_printer_setting(args(), "CustomAccountID"), std::nullopt);
+  ASSERT_EQ(chmod(config_path().c_str(), 0646), 0);  // world-writable file
+  EXPECT_EQ(read_printer_setting(args(), "CustomAccountID"), std::nullopt);
+  ASSERT_EQ(chmod(config_path().c_str(), 0640), 0);
+
+  ASSERT_EQ(chmod(dir_.c_str(), 02770), 0);  // group-writable directory
+  EXPECT_EQ(read_printer_setting(args(), "CustomAccountID"), std::nullopt);
+  ASSERT_EQ(chmod(dir_.c_str(), 02750), 0);
+
+  ASSERT_EQ(chown(config_path().c_str(), other->pw_uid, other->pw_gid), 0);  // planted by another user
+  EXPECT_EQ(read_printer_setting(args(), "CustomAccountID"), std::nullopt);
+  ASSERT_EQ(chown(config_path().c_str(), getuid(), getgid()), 0);
+
+  // Read as the other user: the file belongs to someone else.
+  JobArgs as_other = args();
+  as_other.user = "daemon";
+  EXPECT_EQ(read_setting_from_file(config_path(), "daemon", "CustomAccountID"), std::nullopt);
+
+  // A link to a file is never followed.
+  std::string target = dir_ + "/" + printer_ + ".target";
+  write_text(target, "CustomAccountID=9999\n");
+  unlink(config_path().c_str());
+  ASSERT_EQ(symlink(target.c_str(), config_path().c_str()), 0);
+  EXPECT_EQ(read_printer_setting(args(), "CustomAccountID"), std::nullopt);
+  unlink(target.c_str());
+}
+
+TEST(UserFilePaths, NamesThatCouldLeaveTheDirectoryBuildNoPath) {
+  struct Case {
+    const char* user;
+    const char* printer;
+    bool builds;
+  } cases[] = {
+      {"alice", "Office", true},   {"alice", "../Office", false}, {"alice", "a/b", false},
+      {"../root", "Office", false}, {".hidden", "Office", false}, {"alice", ".cfg", false},
+      {"", "Office", false},        {"alice", "", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(printer_config_path(c.user, c.printer).has_value(), c.builds) << c.user << " " << c.printer;
+  EXPECT_EQ(*printer_config_path("alice", "Office"), std::string(data_root()) + "/alice/Office.cfg");
+}
+
+TEST_F(UserFiles, UsageConsentFollowsTheLastTelemetryLine) {
+  std::string settings = dir_ + "/Settings";
+  struct Case {
+    const char* text;
+    bool consent;
+  } cases[] = {
+      {"Telemetry=True\n", true},
+      {"Telemetry=True\nTelemetry=False\n", false},
+      {"Telemetry=False\nQLV_port=8080\nTelemetry=True\n", true},
+      {"Telemetry=True", false},  // a last line without a line feed never counts
+      {"Telemetry=true\n", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    write_text(settings, c.text);
+    EXPECT_EQ(read_usage_consent(user_), c.consent) << c.text;
+  }
+  unlink(settings.c_str());
+  EXPECT_FALSE(read_usage_consent(user_));
+}
+
+TEST_F(UserFiles, KeyedUpdateReplacesOrAppendsAndKeepsTheRest) {
+  std::string settings = dir_ + "/Settings";
+  write_text(settings, "Telemetry=True\nQLV_server=ll.example\nQLV_username=QLV_port\n");
+  ASSERT_TRUE(update_settings_key(settings, "QLV_port", "8443"));
+  EXPECT_EQ(slurp(settings), "Telemetry=True\nQLV_server=ll.example\nQLV_username=QLV_port\nQLV_port=8443\n");
+
+  ASSERT_TRUE(update_settings_key(settings, "QLV_server", "other"));
+  EXPECT_EQ(slurp(settings), "Telemetry=True\nQLV_server=other\nQLV_username=QLV_port\nQLV_port=8443\n");
+  EXPECT_TRUE(read_usage_consent(user_));
+
+  // A value cannot add a line of its own.
+  ASSERT_TRUE(update_settings_key(settings, "QLV_port", "1\nTelemetry=False"));
+  EXPECT_TRUE(read_usage_consent(user_));
+
+  struct stat st;
+  ASSERT_EQ(stat(settings.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_NE(access((dir_ + "/Settings_tmp").c_str(), F_OK), 0);
+  unlink(settings.c_str());
+
+  // No Settings file yet: nothing is written and the update fails.
+  EXPECT_FALSE(update_settings_key(settings, "QLV_port", "8443"));
+  EXPECT_NE(access(settings.c_str(), F_OK), 0);
+}
+
+TEST_F(UserFiles, WholeFileWriteReplacesTheFileAtomically) {
+  write_text(config_path(), "Old=1\n");
+  ASSERT_TRUE(write_printer_config(config_path(), {{"Duplex", "DuplexTumble"}, {"CustomJobName", "a=b"}}));
+  EXPECT_EQ(slurp(config_path()), "Duplex=DuplexTumble\nCustomJobName=a=b\n");
+  EXPECT_EQ(read_printer_setting(args(), "CustomJobName"), "a=b");
+  EXPECT_EQ(read_printer_setting(args(), "Old"), std::nullopt);
+  struct stat st;
+  ASSERT_EQ(stat(config_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  // A directory that cannot be written keeps the old file.
+  EXPECT_FALSE(write_printer_config("/nonexistent-dir/x.cfg", {{"A", "1"}}));
+}
+
+}  // namespace
