@@ -15,6 +15,14 @@ std::string pjl_quoted_value(std::string_view text) {
   return out;
 }
 
+std::string prescribe_value(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '"' && c != ';' && !is_control(c)) out += c;
+  return out;
+}
+
 std::string single_line_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -11,6 +11,9 @@ namespace norvik {
 // characters (line breaks included) are removed. Bytes of 0x80 and above (UTF-8) stay.
 std::string pjl_quoted_value(std::string_view text);
 
+// For a value inside a "!R!" command: as for PJL quotes, and ";" (which ends the command) too.
+std::string prescribe_value(std::string_view text);
+
 // For the rest of a DSC comment line or a PJL value without quotes: control characters
 // (line breaks included) are removed.
 std::string single_line_text(std::string_view text);

@@ -1,0 +1,154 @@
+// The setup stage: the document's "%%BeginFeature:" blocks pass through the rules below, tried
+// in the order of the table in copy_setup_section; the first rule whose test matches a line
+// handles it. Rules that replace a block consume its lines up to the "%%EndFeature" line, which
+// the stage then copies, unless the rule writes a closing line of its own.
+#include <cstring>
+
+#include "document_state.h"
+#include "feature_rules.h"
+#include "safe_text.h"
+#include "settings_file.h"
+
+namespace norvik::ps {
+
+namespace {
+
+// Replaces the block of a sheet medium that this job does not use by an empty feature comment.
+void remove_feature(DocumentState& doc) {
+  doc.out.write("%%BeginFeature:\n");
+  doc.read();
+  doc.take_feature_body(nullptr);
+}
+
+// Replaces the first occurrence of `from` in `text` by `to`.
+void replace_first(std::string& text, const char* from, const std::string& to) {
+  size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, strlen(from), to);
+}
+
+// Collate block: private print, access code or user box, by the user's configuration.
+void collate_and_private_print(DocumentState& doc) {
+  const JobArgs& args = doc.ctx.args;
+  std::string block;
+  doc.take_feature_body(&block);
+
+  bool own_block = false;
+  const bool local = is_local_account(args.user);
+  if (local && read_printer_setting(args, "PrivatePrint")) {
+    block =
+        "%%BeginFeature: *KCCollate1 PrivatePrint\n"
+        "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"
+        "userdict /UICollateDetails get dup /Mode 0 put dup /Type 8 put dup /Hold 1 put dup /HoldType 1 put "
+        "/HoldKey (9473) put <</Collate true /CollateDetails UICollateDetails>> setpagedevice\n"
+        "%%EndFeature\n";
+    own_block = true;
+  }
+  if (local) {
+    if (auto code = read_printer_setting(args, "AccessCode")) {
+      replace_first(block, "/HoldType 0", "/HoldType 1");
+      replace_first(block, "/HoldKey (9473)", "/HoldKey (" + postscript_string_text(*code) + ")");
+      replace_first(block, "pop pop pop", "put        ");
+    }
+  }
+  if (auto box = read_printer_setting(args, "CustomBox")) {
+    const std::string box_text = single_line_text(*box);
+    auto password = read_printer_setting(args, "CustomBoxPassword");
+    block =
+        "%%BeginFeature: *KCCollate1 None\n"
+        "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"
+        "userdict /UICollateDetails get dup /Mode 0 put dup /Type 8 put dup /Hold 4 put dup /HoldType 1 put ";
+    if (password) block += "dup /HoldKey (" + postscript_string_text(*password) + ") put ";
+    block += "dup /Destination [" + box_text +
+             "] put <</Collate true /CollateDetails UICollateDetails>> setpagedevice\n"
+             "%%EndFeature\n";
+    own_block = true;
+  }
+
+  doc.out.write(block);
+  if (own_block && !doc.at_end) doc.read();  // the block carries its own "%%EndFeature"
+}
+
+// "*CustomKmManagment": the value line that follows becomes the management-number call.
+void custom_accounting_number(DocumentState& doc) {
+  doc.copy_and_read();
+  if (doc.at_end) return;
+  doc.out.format("(%d) statusdict /setmanagementnumber get exec\n", atoi(doc.line.c_str()));
+  doc.read();
+}
+
+// "*KmManagment": the block is replaced by the user's account code.
+void accounting(DocumentState& doc) {
+  const JobArgs& args = doc.ctx.args;
+  std::string block;
+  doc.take_feature_body(&block);
+  auto account = is_local_account(args.user) ? read_printer_setting(args, "CustomAccountID") : std::nullopt;
+  if (!account) {
+    doc.out.write(block);
+    return;
+  }
+  // Written through a format in which the doubled percent signs of the comment lines become single ones.
+  doc.out.format("%%BeginFeature: *KmManagment Custom\n(%s) statusdict /setmanagementnumber get exec\n%%EndFeature\n",
+                 postscript_string_text(*account).c_str());
+  if (!doc.at_end) doc.read();
+}
+
+// While a custom watermark text is set, the PPD's own text line is dropped.
+void drop_watermark_text(DocumentState& doc) { doc.read(); }
+
+struct SetupRule {
+  const char* text;  // the rule handles a line that contains this
+  bool armed;
+  bool once;
+  void (*handle)(DocumentState&);
+};
+
+}  // namespace
+
+void copy_setup_section(DocumentState& doc) {
+  const PsJob& job = doc.job();
+  const LedgerlinePolicy* policy = doc.ctx.policy;
+
+  SetupRule rules[] = {
+      {"%%BeginFeature: *CvrM", job.cover_mode == 0, true, remove_feature},
+      {"%%BeginFeature: *Pmed", job.insert_mode < 0, true, remove_feature},
+      {"%%BeginFeature: *Tmed", job.interleave == 0, true, remove_feature},
+      {"*KCCollate", job.job.access_code_flag == 1 || job.job.rotate_value == 7, true, collate_and_private_print},
+      {"%%BeginFeature: *InputSlot", !job.input_slot.empty(), true, capture_input_slot},
+      {"%%BeginFeature: *Duplex", true, true, rewrite_duplex},
+      {"%%BeginFeature: *Ecop", policy && policy->eco_print_restriction, true, rewrite_eco_mode},
+      {"%%BeginFeature: *ColorModel", policy && policy->full_color_print, true, rewrite_colour_model},
+      {"*CustomKmManagment", true, false, custom_accounting_number},
+      {"*KmManagment", job.job.accounting_flag == 1, true, accounting},
+      {"/WMTEXT", !job.watermark_text.empty(), false, drop_watermark_text},
+      {"%%BeginFeature: *KCGlossmode", policy && job.eco_conflict, true, rewrite_gloss_mode},
+      {"%%BeginFeature: *MediaType", true, true, rewrite_media_type},
+  };
+
+  if (doc.at_end) return;
+  doc.copy_and_read();  // "%%BeginSetup"
+  while (!doc.at_end) {
+    if (line_matches(doc.line, "%%EndSetup")) {
+      if (!job.colour) doc.out.write(doc.gamma_block + "\n");
+      doc.copy_and_read();
+      return;
+    }
+    SetupRule* rule = nullptr;
+    for (auto& candidate : rules) {
+      if (candidate.armed && contains(doc.line, candidate.text)) {
+        rule = &candidate;
+        break;
+      }
+    }
+    if (!rule) {
+      doc.copy_and_read();
+      continue;
+    }
+    // The line a rule leaves (usually "%%EndFeature") is looked at again like any other, so a
+    // block that follows a rule's own closing line still meets its rule. Every rule reads on
+    // or is disarmed, so the loop always advances.
+    rule->handle(doc);
+    if (rule->once) rule->armed = false;
+  }
+}
+
+}  // namespace norvik::ps
