@@ -1,0 +1,188 @@
+// Filling the job record: unescaping, the document pre-scan, option collection, the user's
+// configuration overrides and the watermark marker file.
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "job_options.h"
+#include "ps_test_support.h"
+
+using namespace norvik;
+using namespace norvik::ps;
+using namespace norvik::ps::testing;
+
+namespace {
+
+TEST(PsUnescape, RemovesEscapesAndKeepsTheCharacterAfterAnEscapedOne) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"plain", "plain"},
+      {"a\\(b\\)", "a(b)"},
+      {"\\(\\(", "(\\("},  // of two escaped characters in a row the second keeps its backslash
+      {"x\\\\y", "x\\y"},
+      {"end\\", "end\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ps_unescape(c.in), c.out) << c.in;
+}
+
+TEST(RawWatermarkText, TakesTheKeysValueUpToAnUnescapedSpace) {
+  struct Case {
+    const char* options;
+    size_t capacity;
+    const char* text;
+  } cases[] = {
+      {"Wren=True Wtxt=Custom.Top\\ Secret Duplex=None", 64, "Top Secret"},
+      {"Wtxt=Draft", 64, "Draft"},
+      {"Wtxt= leading", 64, ""},
+      {"Duplex=None", 64, ""},
+      {"Wtxt=Custom.abcdefgh", 5, "abcd"},
+      {"Wtxt=Draft Foo=Custom.Other", 64, "Draft"},  // a later option's custom text is not taken
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_raw_watermark_text(c.options, "Wtxt", c.capacity), c.text) << c.options;
+}
+
+struct PrescanCase {
+  const char* name;
+  const char* options;
+  std::string document;
+  int page_count;
+  int first_label;
+  const char* duplex;  // Duplex in the extended list, or null
+};
+
+TEST(Prescan, ReadsFeaturesAndPageCountsOfTheSetupAndBeyond) {
+  const std::string head = "%!PS-Adobe-3.0\n%%Pages: 9\n%%EndComments\n";
+  PrescanCase cases[] = {
+      {"document feature fills a missing option", "",
+       head + "%%BeginSetup\n%%BeginFeature: *Duplex DuplexTumble\n%%EndFeature\n%%EndSetup\n%%Page: 1 1\n%%Trailer\n%%Pages: 12\n%%EOF\n",
+       12, 1, "DuplexTumble"},
+      {"job option wins over the document", "Duplex=None",
+       head + "%%BeginSetup\n%%BeginFeature: *Duplex DuplexTumble\n%%EndFeature\n%%EndSetup\n%%EOF\n", 0, 0, "None"},
+      {"feature before the setup section is not seen", "",
+       head + "%%BeginFeature: *Duplex DuplexTumble\n%%BeginSetup\n%%EndSetup\n%%Pages: (atend)\n%%EOF\n", 0, 0, nullptr},
+      {"five digits at most", "", head + "%%BeginSetup\n%%Pages: 123456\n", 12345, 0, nullptr},
+      {"label of the first ordinal", "", head + "%%BeginSetup\n%%Page: iv 1\n%%Page: 7 1\n%%Page: 8 2\n", 0, 7, nullptr},
+      {"nothing after %%EOF counts", "", head + "%%BeginSetup\n%%EOF\n%%Pages: 4\n", 0, 0, nullptr},
+      {"header count only gives 0", "", head + "%%BeginSetup\n%%EndSetup\n", 0, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    OptionList options(c.options);
+    LineReader reader(c.document);
+    PrescanResult r = ps_prescan(reader, options);
+    EXPECT_EQ(r.page_count, c.page_count) << c.name;
+    EXPECT_EQ(r.first_page_label, c.first_label) << c.name;
+    const char* duplex = options.get("Duplex");
+    EXPECT_EQ(duplex ? std::string(duplex) : "", c.duplex ? c.duplex : "") << c.name;
+  }
+}
+
+TEST(CollectOptions, TableOfOptionEffects) {
+  JobArgs args{"P", "7", "nobody-here", "a\\(b", "1", ""};
+  struct Case {
+    const char* options;
+    void (*check)(const PsJob&);
+  } cases[] = {
+      {"Duplex=DuplexTumble", [](const PsJob& j) { EXPECT_EQ(j.duplex_mode, 1); EXPECT_TRUE(j.duplex_on); }},
+      {"Duplex=DuplexNoTumble", [](const PsJob& j) { EXPECT_EQ(j.duplex_mode, 2); EXPECT_TRUE(j.duplex_on); }},
+      {"Duplex=Whatever", [](const PsJob& j) { EXPECT_EQ(j.duplex_mode, 0); EXPECT_FALSE(j.duplex_on); }},
+      {"number-up=2 KmCoverModeValue=3 KmIntLvValue=1 Pins=On KmPageinsertValue=1",
+       [](const PsJob& j) { EXPECT_EQ(j.cover_mode, 0); EXPECT_EQ(j.interleave, 0); EXPECT_EQ(j.insert_mode, -1); }},
+      {"KmCoverModeValue=3", [](const PsJob& j) { EXPECT_EQ(j.cover_mode, 3); }},
+      {"Pins=Off KmPageinsertValue=2 KmPageinsertNums=3", [](const PsJob& j) { EXPECT_EQ(j.insert_mode, -1); EXPECT_EQ(j.insert_pages, ""); }},
+      {"Pins=On KmPageinsertValue=2 KmPageinsertNums=3,5", [](const PsJob& j) { EXPECT_EQ(j.insert_mode, 2); EXPECT_EQ(j.insert_pages, "3,5"); }},
+      {"com.apple.print.PrintSettings.PMLayoutRows..n.=2 com.apple.print.PrintSettings.PMLayoutColumns..n.=2 KmCoverModeValue=1",
+       [](const PsJob& j) { EXPECT_EQ(j.number_up, 4); EXPECT_EQ(j.cover_mode, 0); }},
+      {"ColorModel=CMYK Cabt=1.5 CaHueMaster=3.7 CaHr=0.25",
+       [](const PsJob& j) { EXPECT_TRUE(j.colour); EXPECT_FLOAT_EQ(j.colour_brightness, 1.5f); EXPECT_FLOAT_EQ(j.hue_master, 3.0f); EXPECT_FLOAT_EQ(j.hue_red, 0.25f); }},
+      {"ColorModel=Gray Malt=1.29 Mact=-2 CaHr=0.25",
+       [](const PsJob& j) { EXPECT_FALSE(j.colour); EXPECT_EQ(j.mono_brightness, 12); EXPECT_EQ(j.mono_contrast, -20); EXPECT_FLOAT_EQ(j.hue_red, 0.0f); }},
+      {"Madj=true Rot=7 AccessCodeValue=1 page-border=single",
+       [](const PsJob& j) { EXPECT_TRUE(j.adjustment_on); EXPECT_EQ(j.job.rotate_value, 7); EXPECT_EQ(j.job.access_code_flag, 1); EXPECT_TRUE(j.page_border); }},
+      {"com.apple.print.subTicket.page_format_ticket..d.com.apple.print.PageFormat.PMOrientation..n.=2",
+       [](const PsJob& j) { EXPECT_EQ(j.orientation, 1); }},
+      {"", [](const PsJob& j) {
+         EXPECT_EQ(j.job.title, "a(b");
+         EXPECT_EQ(j.orientation, 0);
+         EXPECT_EQ(j.insert_switch, "Off");
+         EXPECT_EQ(j.number_up, 1);
+         EXPECT_FALSE(j.watermark_on);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    OptionList options(c.options);
+    c.check(ps_collect_options(options, args));
+  }
+}
+
+TEST(UserConfig, OverridesApplyOnlyForALocalAccount) {
+  ConfigFile config("OverridePrinter",
+                    "KmCoverModeValue=3\nCustomJobName=Payroll \\(final\\)\nCustomAccountID=77\nCustomBox=5\n"
+                    "fCaHr=1.25\nCustomWatermarkSet=Internal\n");
+  JobArgs args{"OverridePrinter", "7", current_user(), "t", "1", "number-up=2 Wtxt=Custom.Top\\ Secret"};
+  OptionList options(args.options);
+  PsJob job = ps_collect_options(options, args);
+  ASSERT_EQ(job.cover_mode, 0);  // number-up in the job options switches covers off ...
+  ps_apply_user_config(job, args);
+  EXPECT_EQ(job.cover_mode, 3);  // ... the configuration file does not
+  EXPECT_EQ(job.job.title, "Payroll (final)");
+  EXPECT_EQ(job.job.accounting_flag, 1);
+  EXPECT_EQ(job.job.access_code_flag, 1);
+  EXPECT_FLOAT_EQ(job.hue_red, 1.25f);
+  EXPECT_EQ(job.watermark_text, "Internal");
+
+  JobArgs stranger = args;
+  stranger.user = "no-such-user-xyz";
+  PsJob other = ps_collect_options(options, stranger);
+  ps_apply_user_config(other, stranger);
+  EXPECT_EQ(other.cover_mode, 0);
+  EXPECT_EQ(other.job.accounting_flag, 0);
+  EXPECT_EQ(other.watermark_text, "");
+}
+
+TEST(UserConfig, BuiltInWatermarkNamesAreNoCustomText) {
+  for (const char* name : {"Confidential", "Original", "Copy", "DoNotPhotoCopy", "Draft", "Final", "Proof"}) {
+    JobArgs args{"NoConfigPrinter", "7", current_user(), "t", "1", std::string("Wtxt=") + name};
+    PsJob job;
+    ps_apply_user_config(job, args);
+    EXPECT_EQ(job.watermark_text, "") << name;
+  }
+  JobArgs args{"NoConfigPrinter", "7", current_user(), "t", "1", "Wtxt=Custom.Top\\ Secret"};
+  PsJob job;
+  ps_apply_user_config(job, args);
+  EXPECT_EQ(job.watermark_text, "Top Secret");
+}
+
+TEST(WatermarkMarker, AnExistingMarkerSwitchesTheWatermarkOffOnceAndIsRemoved) {
+  const std::string title = "marker-test-" + std::to_string(getpid());
+  const std::string marker = "/tmp/99_" + title;
+  std::ofstream(marker) << "x";
+  JobArgs args{"P", "99", "u", title, "1", "Wren=True"};
+  OptionList options(args.options);
+  EXPECT_FALSE(ps_collect_options(options, args).watermark_on);
+  EXPECT_NE(access(marker.c_str(), F_OK), 0);
+  EXPECT_TRUE(ps_collect_options(options, args).watermark_on);  // the marker is gone now
+
+  // A link is never followed or removed; a title with "/" builds no path.
+  const std::string target = marker + ".target";
+  std::ofstream(target) << "keep";
+  ASSERT_EQ(symlink(target.c_str(), marker.c_str()), 0);
+  ps_collect_options(options, args);
+  EXPECT_EQ(access(target.c_str(), F_OK), 0);
+  unlink(marker.c_str());
+  unlink(target.c_str());
+
+  const std::string pid = std::to_string(getpid());
+  const std::string dir = "/tmp/99_d" + pid, victim = "/tmp/victim" + pid;
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  std::ofstream(victim) << "keep";
+  JobArgs escaping{"P", "99", "u", "d" + pid + "/../victim" + pid, "1", "Wren=True"};
+  EXPECT_TRUE(ps_collect_options(options, escaping).watermark_on);
+  EXPECT_EQ(access(victim.c_str(), F_OK), 0);
+  unlink(victim.c_str());
+  rmdir(dir.c_str());
+}
+
+}  // namespace
