@@ -8,7 +8,7 @@ packages=(
   libcups2-dev libcupsimage2-dev libssl-dev libcurl4-openssl-dev libcjson-dev libdbus-1-dev
   qtbase5-dev qttools5-dev-tools
   googletest libgtest-dev
-  cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3
+  cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
 )
 
 if [ "$(id -u)" -ne 0 ]; then

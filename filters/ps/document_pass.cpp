@@ -56,6 +56,14 @@ void copy_prolog(DocumentState& doc) {
 // is preceded by the page's accounting comments and the trailer's "%%Pages:" by the job's.
 void copy_pages_and_trailer(DocumentState& doc) {
   const bool accounting = doc.ctx.ledgerline.enabled;
+  if (!accounting) {
+    // No rule looks at the pages: the rest of the document goes out in large blocks.
+    doc.copy();
+    doc.in.copy_rest(doc.out);
+    doc.line.clear();
+    doc.at_end = true;
+    return;
+  }
   while (!doc.at_end) {
     if (accounting && contains(doc.line, "%%PageTrailer")) write_page_accounting(doc);
     doc.copy_and_read();

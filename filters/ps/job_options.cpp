@@ -82,23 +82,34 @@ std::string ps_unescape(std::string_view text) {
   return out;
 }
 
+void Prescanner::feed(const std::string& line) {
+  switch (where_) {
+    case Where::BeforeSetup:
+      if (line == "%%BeginSetup\n") where_ = Where::Scanning;
+      return;
+    case Where::Done:
+      return;
+    case Where::Scanning:
+      break;
+  }
+  if (line.compare(0, 2, "%%") != 0) return;
+  if (line == "%%EOF\n") {
+    where_ = Where::Done;
+  } else if (line.compare(0, 15, "%%BeginFeature:") == 0) {
+    add_document_feature(line, options_);
+  } else if (line.compare(0, 8, "%%Pages:") == 0) {
+    result_.page_count = pages_value(line);
+  } else if (line.compare(0, 7, "%%Page:") == 0) {
+    int label, ordinal;
+    if (sscanf(line.c_str() + 7, "%d %d", &label, &ordinal) == 2 && ordinal == 1) result_.first_page_label = label;
+  }
+}
+
 PrescanResult ps_prescan(LineReader& document, OptionList& options) {
-  PrescanResult result;
+  Prescanner scanner(options);
   std::string line;
-  while (document.next(line) && line != "%%BeginSetup\n") {
-  }
-  while (document.next(line) && line != "%%EOF\n") {
-    if (line.compare(0, 15, "%%BeginFeature:") == 0) {
-      add_document_feature(line, options);
-    } else if (line.compare(0, 8, "%%Pages:") == 0) {
-      result.page_count = pages_value(line);
-    } else if (line.compare(0, 7, "%%Page:") == 0) {
-      int label, ordinal;
-      if (sscanf(line.c_str() + 7, "%d %d", &label, &ordinal) == 2 && ordinal == 1)
-        result.first_page_label = label;
-    }
-  }
-  return result;
+  while (document.next(line)) scanner.feed(line);
+  return scanner.result();
 }
 
 PsJob ps_collect_options(const OptionList& options, const JobArgs& args) {

@@ -21,9 +21,24 @@ struct PrescanResult {
   int first_page_label = 0;
 };
 
-// Reads the document from the setup section to "%%EOF": adds every feature the document selects
-// ("%%BeginFeature: *Keyword Choice") to `options` unless the options name it already, and
+// Looks at the document from the setup section to "%%EOF": adds every feature the document
+// selects ("%%BeginFeature: *Keyword Choice") to the options unless they name it already, and
 // takes the page count from the last "%%Pages:" line and the label of the page with ordinal 1.
+// Fed one line at a time, so the document can be scanned while it is being spooled.
+class Prescanner {
+ public:
+  explicit Prescanner(OptionList& options) : options_(options) {}
+  void feed(const std::string& line);
+  const PrescanResult& result() const { return result_; }
+
+ private:
+  enum class Where { BeforeSetup, Scanning, Done };
+  OptionList& options_;
+  PrescanResult result_;
+  Where where_ = Where::BeforeSetup;
+};
+
+// The same over a whole document.
 PrescanResult ps_prescan(LineReader& document, OptionList& options);
 
 // Fills the job record from the (extended) option list and the job arguments.

@@ -72,6 +72,13 @@ std::string LineReader::read_raw(size_t max) {
   return out;
 }
 
+void LineReader::copy_rest(Output& out) {
+  do {
+    out.write(std::string_view(buffer_.data() + begin_, end_ - begin_));
+    begin_ = end_;
+  } while (fill() && end_ > begin_);
+}
+
 void Output::format(const char* fmt, ...) {
   char small[1024];
   va_list ap;
@@ -91,16 +98,17 @@ void Output::format(const char* fmt, ...) {
   write(big);
 }
 
-void Output::flush() {
-  if (fd_ < 0) return;
+bool Output::flush() {
+  if (fd_ < 0) return true;
   size_t done = 0;
-  while (done < buffer_.size()) {
+  while (!failed_ && done < buffer_.size()) {
     ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // write errors on the device stream are ignored
-    done += static_cast<size_t>(n);
+    if (n <= 0) failed_ = true;
+    else done += static_cast<size_t>(n);
   }
   buffer_.clear();
+  return !failed_;
 }
 
 }  // namespace norvik::ps

@@ -40,6 +40,9 @@ class LineReader {
   // Reads up to `max` raw bytes, continuing exactly where the last line ended.
   std::string read_raw(size_t max);
 
+  // Copies everything not yet read to `out` in large blocks.
+  void copy_rest(class Output& out);
+
  private:
   bool fill();
 
@@ -63,7 +66,8 @@ class Output {
     if (fd_ >= 0 && buffer_.size() >= kFlushSize) flush();
   }
   void format(const char* format, ...) NORVIK_PRINTF(2, 3);
-  void flush();
+  // Writes out what is buffered; false once a write has failed.
+  bool flush();
 
   // Everything written so far (memory mode).
   const std::string& text() const { return buffer_; }
@@ -71,6 +75,7 @@ class Output {
  private:
   static constexpr size_t kFlushSize = 1 << 16;
   int fd_ = -1;
+  bool failed_ = false;
   std::string buffer_;
 };
 

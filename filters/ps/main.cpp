@@ -22,6 +22,21 @@
 using namespace norvik;
 using namespace norvik::ps;
 
+// Copies standard input into the spool file line by line, feeding each line to the pre-scan,
+// and rewinds the spool file for the output pass.
+static bool spool_and_prescan(SpoolFile& spool, OptionList& options, PrescanResult& result) {
+  LineReader input(STDIN_FILENO);
+  Output copy(spool.fd());
+  Prescanner scanner(options);
+  std::string line;
+  while (input.next(line)) {
+    copy.write(line);
+    scanner.feed(line);
+  }
+  result = scanner.result();
+  return copy.flush() && spool.rewind();
+}
+
 int main(int argc, char* argv[]) {
   setbuf(stderr, nullptr);
   signal(SIGPIPE, SIG_IGN);
@@ -40,23 +55,15 @@ int main(int argc, char* argv[]) {
   if (!ppd.file()) cups_message("DEBUG", "No PPD for printer \"%s\"; printer features stay as the document has them.", args.printer.c_str());
 
   OptionList options(args.options);
+  // The document is spooled so it can be read again for output, and pre-scanned on the way.
   SpoolFile spool;
   if (!spool.create()) {
     cups_message("ERROR", "Unable to create a temporary file for the document.");
     return 1;
   }
-  if (!spool.copy_from(STDIN_FILENO) || !spool.rewind()) {
-    cups_message("ERROR", "Unable to copy the document into a temporary file.");
-    return 1;
-  }
-
   PrescanResult prescan;
-  {
-    LineReader reader(spool.fd());
-    prescan = ps_prescan(reader, options);
-  }
-  if (!spool.rewind()) {
-    cups_message("ERROR", "Unable to read back the spooled document.");
+  if (!spool_and_prescan(spool, options, prescan)) {
+    cups_message("ERROR", "Unable to copy the document into a temporary file.");
     return 1;
   }
 

@@ -15,8 +15,6 @@ class SpoolFile {
 
   // Creates the temporary file; false when it cannot be created.
   bool create();
-  // Copies everything from `fd` into the file; false on a read or write error.
-  bool copy_from(int fd);
   // Back to the start of the file.
   bool rewind();
 
