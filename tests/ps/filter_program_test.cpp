@@ -1,0 +1,203 @@
+// norfilter as a program: its arguments and exit codes, the PPD fetched from the scheduler,
+// the user's files, and whole jobs printed through the private CUPS scheduler whose output is
+// rendered with Ghostscript beside CUPS's own.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <dirent.h>
+#include <regex>
+
+#include "harness.h"
+
+namespace {
+
+const std::string kNorfilter = NORFILTER_PATH;
+const std::string kUel = "\033%-12345X";
+const std::string kPstops = "/usr/lib/cups/filter/pstops";
+
+std::string current_user() {
+  struct passwd* pw = getpwuid(getuid());
+  return pw ? pw->pw_name : "";
+}
+
+std::string c400_ppd() { return harness::fixturePath("ppd/norvik-c400-ps.ppd"); }
+
+size_t count_of(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) n++;
+  return n;
+}
+
+// Writes the user's printer configuration file as the panel would (owner-only writable,
+// group lp from the data root) and removes it at the end.
+class ConfigFile {
+ public:
+  ConfigFile(const std::string& printer, const std::string& text) {
+    std::string dir = std::string(NORVIK_DATA_ROOT) + "/" + current_user();
+    mkdir(dir.c_str(), 02750);
+    chmod(dir.c_str(), 02750);
+    path_ = dir + "/" + printer + ".cfg";
+    harness::writeFile(path_, text, 0640);
+  }
+  ~ConfigFile() { unlink(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The PostScript part of a printer job: from "%!PS-Adobe" to the end of "%%EOF".
+std::string postscript_of(const std::string& job) {
+  size_t begin = job.find("%!PS-Adobe");
+  size_t end = job.rfind("%%EOF\n");
+  if (begin == std::string::npos || end == std::string::npos) return "";
+  return job.substr(begin, end + 6 - begin);
+}
+
+// Renders PostScript with Ghostscript, one PPM text per page.
+std::vector<std::string> render(const std::string& postscript) {
+  harness::TempDir dir("norvik-render");
+  auto gs = harness::runProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r40",
+                                 "-sOutputFile=" + dir.file("p%03d.ppm"), "-"},
+                                postscript);
+  EXPECT_EQ(gs.status, 0) << gs.err;
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.path().c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] == 'p') names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> pages;
+  for (const auto& name : names) pages.push_back(harness::readFile(dir.file(name)));
+  return pages;
+}
+
+TEST(NorfilterProgram, ArgumentsAndVersion) {
+  auto version = harness::runProgram({kNorfilter, "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Norfilter 5\n");
+
+  struct Case {
+    std::vector<std::string> args;
+  } wrong[] = {
+      {{"Q", "--help"}},
+      {{"Q", "1", "user", "title", "1"}},
+      {{"Q", "1", "user", "title", "1", "", "/etc/passwd"}},
+  };
+  for (const auto& c : wrong) {
+    // Started with the queue name as argv[0], as the scheduler starts filters.
+    std::vector<std::string> argv = {"bash", "-c", "exec -a \"$0\" \"$@\"", c.args[0], kNorfilter};
+    argv.insert(argv.end(), c.args.begin() + 1, c.args.end());
+    auto r = harness::runProgram(argv, "%!PS-Adobe-3.0\n");
+    EXPECT_EQ(r.status, 1) << c.args.size();
+    EXPECT_EQ(r.out, "") << c.args.size();
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << c.args.size();
+  }
+}
+
+TEST(NorfilterProgram, DocumentWithoutStructureIsCopiedWhole) {
+  const std::string document = "plain text, no DSC at all\n" + std::string(20000, 'z') + "\nlast line without feed";
+  auto r = harness::runFilter(kNorfilter, {"NoSuchQueue", "3", "nobody-xyz", "Note", "1", ""}, document);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "\n" + kUel + "@PJL JOB NAME=\"Note\"\n@PJL COMMENT Norfilter 5\n" + document);
+  EXPECT_NE(r.err.find("DEBUG: No PPD for printer \"NoSuchQueue\""), std::string::npos);
+}
+
+TEST(NorfilterProgram, PpdComesFromTheSchedulerByQueueName) {
+  harness::cupsServer();
+  harness::TempDir out("norvik-ppd");
+  harness::addQueue("PpdByName", c400_ppd(), out.file("job.prn"));
+  auto r = harness::runFilter(kNorfilter, {"PpdByName", "4", "nobody-xyz", "t", "1", ""}, "%!PS-Adobe-3.0\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.find("No PPD"), std::string::npos) << r.err;
+}
+
+TEST(NorfilterProgram, ConfigurationOfAnotherOwnerIsIgnored) {
+  ConfigFile config("OwnedQueue", "CustomJobName=From config\n");
+  const std::vector<std::string> args = {"OwnedQueue", "5", current_user(), "Job title", "1", ""};
+  auto own = harness::runFilter(kNorfilter, args, "%!PS-Adobe-3.0\n%%EndComments\n");
+  EXPECT_NE(own.out.find("@PJL SET JOBNAME=\"From config\"\n"), std::string::npos) << own.out;
+
+  struct passwd* other = getpwnam("daemon");
+  ASSERT_NE(other, nullptr);
+  ASSERT_EQ(chown(config.path().c_str(), other->pw_uid, other->pw_gid), 0);
+  auto foreign = harness::runFilter(kNorfilter, args, "%!PS-Adobe-3.0\n%%EndComments\n");
+  EXPECT_EQ(foreign.status, 0);
+  EXPECT_NE(foreign.out.find("@PJL SET JOBNAME=\"Job title\"\n"), std::string::npos) << foreign.out;
+}
+
+class WholeJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::cupsServer();
+    harness::addQueue("NorvikC400", c400_ppd(), out_.file("c400.prn"));
+  }
+  harness::TempDir out_{"norvik-jobs"};
+};
+
+TEST_F(WholeJob, CupsPreparedDocumentIsRewrittenAndRendersTheSame) {
+  const std::string document = harness::fixturePath("docs/sample-3page.ps");
+  auto job = harness::printFile("NorvikC400", document, {{"Duplex", "DuplexTumble"}}, "Quarterly report");
+  ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  const std::string& out = job.output;
+  const std::string user = current_user();
+
+  EXPECT_EQ(out.rfind("\n" + kUel + "@PJL JOB NAME=\"Quarterly report\"\n@PJL COMMENT Norfilter 5\n", 0), 0u) << out.substr(0, 200);
+  EXPECT_NE(out.find("@PJL SET JOBNAME=\"Quarterly report\"\n@PJL SET USERNAME=\"" + user +
+                     "\"\n@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0\n"),
+            std::string::npos);
+  EXPECT_EQ(count_of(out, "@PJL ENTER LANGUAGE"), 1u);  // CUPS's own line is replaced
+  EXPECT_EQ(count_of(out, "@PJL JOB NAME"), 1u);
+  EXPECT_NE(out.find("%%Title: Quarterly report\n"), std::string::npos);
+  EXPECT_NE(out.find("%%BeginFeature: *Duplex DuplexTumble\nstatusdict begin true setduplexmode true settumble end\n%%EndFeature\n"),
+            std::string::npos);
+  EXPECT_EQ(count_of(out, "[{\n%%BeginFeature:\n%%EndFeature\n"), 3u);  // cover, insert and separator media
+  EXPECT_EQ(count_of(out, "%%EndSetup"), 1u);
+  EXPECT_NE(out.find("@PJL EOJ"), std::string::npos);
+
+  // CUPS's preparation of the same document for the same printer, rendered beside ours.
+  auto reference = harness::runFilter(kPstops, {"NorvikC400", "1", user, "Quarterly report", "1", "Duplex=DuplexTumble"},
+                                      harness::readFile(document), {{"PPD", c400_ppd()}});
+  ASSERT_EQ(reference.status, 0) << reference.err;
+  auto ours = render(postscript_of(out));
+  auto theirs = render(postscript_of(reference.out));
+  ASSERT_EQ(theirs.size(), 3u);
+  ASSERT_EQ(ours.size(), theirs.size());
+  for (size_t i = 0; i < ours.size(); i++) EXPECT_TRUE(ours[i] == theirs[i]) << "page " << i + 1 << " differs";
+}
+
+TEST_F(WholeJob, TextDocumentThroughCupsOwnFilters) {
+  auto job = harness::printFile("NorvikC400", harness::fixturePath("docs/sample.txt"), {{"ColorModel", "Gray"}}, "Notes");
+  ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  EXPECT_NE(job.output.find("@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0"), std::string::npos);
+  EXPECT_NE(job.output.find("\n\n%%EndSetup\n"), std::string::npos);  // monochrome job
+  EXPECT_GE(render(postscript_of(job.output)).size(), 1u);
+}
+
+TEST_F(WholeJob, UserBoxAndAccountingFromTheUsersConfiguration) {
+  ConfigFile config("NorvikC400", "CustomBox=7\nCustomBoxPassword=2468\nCustomAccountID=4711\n");
+  auto job = harness::printFile("NorvikC400", harness::fixturePath("docs/sample-3page.ps"), {}, "Boxed");
+  ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  const std::string& out = job.output;
+  EXPECT_NE(out.find("@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"7\"\n@PJL SET KUSERBOXPASSWORD=\"2468\"\n"), std::string::npos);
+  EXPECT_NE(out.find("dup /HoldKey (2468) put dup /Destination [7] put"), std::string::npos);
+  EXPECT_NE(out.find("%BeginFeature: *KmManagment Custom\n(4711) statusdict /setmanagementnumber get exec\n%EndFeature\n"),
+            std::string::npos);
+  EXPECT_EQ(render(postscript_of(out)).size(), 3u);
+}
+
+TEST_F(WholeJob, JclTimestampAndCustomAccountNumberFromJobOptions) {
+  auto job = harness::printFile("NorvikC400", harness::fixturePath("docs/sample-3page.ps"),
+                                {{"JCLTimestamp", "On"}, {"KmManagment", "Custom.1234"}}, "Stamped");
+  ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  EXPECT_TRUE(std::regex_search(job.output, std::regex("@PJL SET JOBNAME=\"Stamped [0-9]{6} [0-9]{6}\"\n")));
+  EXPECT_EQ(job.output.find("timestamp="), std::string::npos);
+  EXPECT_NE(job.output.find("%%BeginFeature: *CustomKmManagment True\n(1234) statusdict /setmanagementnumber get exec\n"),
+            std::string::npos);
+}
+
+}  // namespace
