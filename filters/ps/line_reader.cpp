@@ -57,21 +57,6 @@ bool LineReader::next(std::string& line) {
   }
 }
 
-std::string LineReader::read_raw(size_t max) {
-  std::string out;
-  while (out.size() < max) {
-    if (begin_ == end_ && !fill()) break;
-    if (begin_ == end_) {
-      if (eof_) break;
-      continue;
-    }
-    size_t take = std::min(max - out.size(), end_ - begin_);
-    out.append(buffer_.data() + begin_, take);
-    begin_ += take;
-  }
-  return out;
-}
-
 void LineReader::copy_rest(Output& out) {
   do {
     out.write(std::string_view(buffer_.data() + begin_, end_ - begin_));

@@ -37,9 +37,6 @@ class LineReader {
   // line. At the end of the input `line` becomes empty and the result is false.
   bool next(std::string& line);
 
-  // Reads up to `max` raw bytes, continuing exactly where the last line ended.
-  std::string read_raw(size_t max);
-
   // Copies everything not yet read to `out` in large blocks.
   void copy_rest(class Output& out);
 

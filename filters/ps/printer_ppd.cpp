@@ -29,13 +29,6 @@ void PrinterPpd::mark(const OptionList& options) {
   cupsMarkOptions(ppd_, options.count(), options.data());
 }
 
-const char* PrinterPpd::marked_choice(const char* keyword) const {
-  if (!ppd_) return nullptr;
-  if (ppd_choice_t* choice = ppdFindMarkedChoice(ppd_, keyword)) return choice->choice;
-  ppd_option_t* option = ppdFindOption(ppd_, keyword);
-  return option && option->defchoice[0] ? option->defchoice : nullptr;
-}
-
 const ppd_choice_t* PrinterPpd::choice_at(const char* keyword, int index) const {
   if (!ppd_) return nullptr;
   ppd_option_t* option = ppdFindOption(ppd_, keyword);

@@ -27,9 +27,6 @@ class PrinterPpd {
 
   ppd_file_t* file() const { return ppd_; }
 
-  // Name of the marked (else default) choice of `keyword`, or nullptr.
-  const char* marked_choice(const char* keyword) const;
-
   // The choice of `keyword` at `index` in file order, or nullptr.
   const ppd_choice_t* choice_at(const char* keyword, int index) const;
   int choice_count(const char* keyword) const;

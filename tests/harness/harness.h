@@ -14,10 +14,10 @@
 namespace harness {
 
 struct ProcessResult {
-    std::string out;
-    std::string err;
-    int status = -1;        // exit code, or -signal when killed by a signal
-    bool timedOut = false;  // killed because it ran past its time limit
+  std::string out;
+  std::string err;
+  int status = -1;        // exit code, or -signal when killed by a signal
+  bool timedOut = false;  // killed because it ran past its time limit
 };
 
 // Runs argv[0] (looked up in PATH when it has no '/') without a shell.
@@ -28,8 +28,7 @@ struct ProcessResult {
 // with its whole process group: status becomes -SIGKILL, timedOut true.
 // Throws std::runtime_error if the program cannot be started.
 ProcessResult runProgram(const std::vector<std::string>& argv, const std::string& input = "",
-                         const std::map<std::string, std::string>& env = {},
-                         int timeoutSeconds = 60);
+                         const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 60);
 
 // Runs a CUPS filter as the scheduler does: execv(program, cupsArgs) with
 // cupsArgs = {printer, job-id, user, title, copies, options[, file]}, so
@@ -37,10 +36,8 @@ ProcessResult runProgram(const std::vector<std::string>& argv, const std::string
 // PRINTER, CHARSET=utf-8 and CUPS_DATADIR defaults (and CUPS_SERVERROOT /
 // CUPS_SERVERBIN of the private scheduler when NORVIK_CUPS_STATE_DIR is set),
 // then `env` (e.g. PPD, CONTENT_TYPE, FINAL_CONTENT_TYPE) on top.
-ProcessResult runFilter(const std::string& program, const std::vector<std::string>& cupsArgs,
-                        const std::string& input,
-                        const std::map<std::string, std::string>& env = {},
-                        int timeoutSeconds = 60);
+ProcessResult runFilter(const std::string& program, const std::vector<std::string>& cupsArgs, const std::string& input,
+                        const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 60);
 
 // The private scheduler's socket from $CUPS_SERVER. Throws if it is unset,
 // names the machine's own scheduler, or does not answer an IPP request.
@@ -57,11 +54,11 @@ std::string cupsServerBin();
 void addQueue(const std::string& queue, const std::string& ppdPath, const std::string& outputFile);
 
 struct PrintedJob {
-    int jobId = 0;
-    std::string output;        // what the queue's file device received
-    std::string errorLogTail;  // this job's lines of the scheduler's error log
-    bool completed = false;    // job-state reached "completed"
-    std::string state;         // final job-state keyword, e.g. "completed", "aborted"
+  int jobId = 0;
+  std::string output;        // what the queue's file device received
+  std::string errorLogTail;  // this job's lines of the scheduler's error log
+  bool completed = false;    // job-state reached "completed"
+  std::string state;         // final job-state keyword, e.g. "completed", "aborted"
 };
 
 // Prints `file` to `queue` on the private scheduler with the given options
@@ -70,8 +67,8 @@ struct PrintedJob {
 // returned with completed=false and the log lines explaining why; on timeout
 // the job is cancelled.
 PrintedJob printFile(const std::string& queue, const std::string& file,
-                     const std::vector<std::pair<std::string, std::string>>& options,
-                     const std::string& title = "", int timeoutSeconds = 60);
+                     const std::vector<std::pair<std::string, std::string>>& options, const std::string& title = "",
+                     int timeoutSeconds = 60);
 
 // Absolute path of a file under tests/fixtures; throws if it does not exist.
 std::string fixturePath(const std::string& relative);
@@ -85,17 +82,17 @@ void writeFile(const std::string& path, const std::string& data, unsigned mode =
 // A fresh directory under $TMPDIR (or /tmp), mode 0755 so user lp can
 // traverse it; removed with its contents on destruction.
 class TempDir {
-public:
-    explicit TempDir(const std::string& prefix = "norvik-test");
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+ public:
+  explicit TempDir(const std::string& prefix = "norvik-test");
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
-    std::string path_;
+ private:
+  std::string path_;
 };
 
 }  // namespace harness

@@ -105,6 +105,12 @@ TEST(NorfilterProgram, DocumentWithoutStructureIsCopiedWhole) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "\n" + kUel + "@PJL JOB NAME=\"Note\"\n@PJL COMMENT Norfilter 5\n" + document);
   EXPECT_NE(r.err.find("DEBUG: No PPD for printer \"NoSuchQueue\""), std::string::npos);
+
+  // An over-long title is cut to the job record's text size; nothing else is lost.
+  const std::string title(10000, 'T');
+  auto long_title = harness::runFilter(kNorfilter, {"NoSuchQueue", "3", "nobody-xyz", title, "1", ""}, document);
+  EXPECT_EQ(long_title.status, 0);
+  EXPECT_EQ(long_title.out, "\n" + kUel + "@PJL JOB NAME=\"" + title.substr(0, 5119) + "\"\n@PJL COMMENT Norfilter 5\n" + document);
 }
 
 TEST(NorfilterProgram, PpdComesFromTheSchedulerByQueueName) {

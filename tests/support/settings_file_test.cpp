@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ledgerline.h"
 #include "settings_file.h"
+#include "stored_value.h"
 #include "system_settings.h"
 #include "user_files.h"
 
@@ -84,6 +86,26 @@ TEST_F(UserFiles, ReadsKeysByTheLineFormatRules) {
       {"Missing", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(read_printer_setting(args(), c.key), c.expected) << c.key;
+}
+
+TEST_F(UserFiles, LedgerlineSettingsKeepThePasswordAsAStoredValue) {
+  write_text(config_path(), "QLV_enabled=ON\nQLV_notify=OFF\nQLV_blocking=OFF\nQLV_server=ll.example\nQLV_port=9443\n"
+                            "QLV_username=kim\nQLV_password=" + *encrypt_stored_value("pa ss") + "\nQLV_server=second\n");
+  LedgerlineSettings s = read_ledgerline_settings(args());
+  EXPECT_TRUE(s.enabled);
+  EXPECT_TRUE(s.notify_conflicts);  // present and not "ON"
+  EXPECT_FALSE(s.block_on_conflict);
+  EXPECT_EQ(s.server, "ll.example");
+  EXPECT_EQ(s.port, "9443");
+  EXPECT_EQ(s.username, "kim");
+  EXPECT_EQ(s.password, "pa ss");
+  EXPECT_EQ(s.job_user, user_);
+
+  write_text(config_path(), "QLV_enabled=on\nQLV_notify=ON\nQLV_server=" + std::string(2000, 's') + "\n");
+  s = read_ledgerline_settings(args());
+  EXPECT_FALSE(s.enabled);
+  EXPECT_FALSE(s.notify_conflicts);
+  EXPECT_EQ(s.server.size(), 1023u);
 }
 
 TEST_F(UserFiles, MissingFileReadsAsAbsent) {
