@@ -3,7 +3,9 @@
 #include "document_state.h"
 #include "line_reader.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace norvik::ps {
 
@@ -24,6 +26,14 @@ std::string job_or_default_choice(const DocumentState& doc, const char* keyword,
 
 namespace {
 
+// The value of the first run of decimal digits in `line`, at most INT_MAX.
+int first_number(const std::string& line) {
+  long long value = 0;
+  for (size_t i = line.find_first_of("0123456789"); i < line.size() && isdigit(static_cast<unsigned char>(line[i])); i++)
+    value = std::min<long long>(value * 10 + (line[i] - '0'), INT_MAX);
+  return static_cast<int>(value);
+}
+
 // Stage 2: the comments and code between the header and the prolog. A "/Pages " line gives
 // the page count; the stage ends at "%%BeginProlog" (or the end of the input), not yet copied.
 // The watermark definitions go in front of the prolog once watermarks are drawn here.
@@ -32,11 +42,7 @@ void copy_before_prolog(DocumentState& doc) {
   while (!doc.at_end && !line_matches(doc.line, "%%BeginProlog")) {
     if (!pages_seen && line_matches(doc.line, "/Pages ")) {
       pages_seen = true;
-      size_t digit = doc.line.find_first_of("0123456789");
-      int count = 0;
-      for (size_t i = digit; i != std::string::npos && i < doc.line.size() && isdigit(static_cast<unsigned char>(doc.line[i])); i++)
-        count = count * 10 + (doc.line[i] - '0');
-      doc.job().job.page_count = count;
+      doc.job().job.page_count = first_number(doc.line);
     }
     doc.copy_and_read();
   }

@@ -43,7 +43,7 @@ bool LineReader::next(std::string& line) {
     size_t available = end_ - begin_;
     const char* start = buffer_.data() + begin_;
     size_t limit = available < kMaxLine ? available : kMaxLine;
-    const void* nl = memchr(start, '\n', limit);
+    const void* nl = limit > 0 ? memchr(start, '\n', limit) : nullptr;
     if (nl || available >= kMaxLine || (eof_ && available > 0)) {
       size_t length = nl ? static_cast<size_t>(static_cast<const char*>(nl) - start) + 1 : limit;
       line.assign(start, length);

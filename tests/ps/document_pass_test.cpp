@@ -1,5 +1,6 @@
 // The output pass on small CUPS-shaped documents: exact bytes of the job start, the job
 // commands, the rewritten header comments and feature blocks, and the accounting comments.
+#include <climits>
 #include <regex>
 
 #include "ps_test_support.h"
@@ -359,6 +360,21 @@ TEST(LongLines, AreCopiedUnchangedInPieces) {
   doc.insert(doc.find("(page) pop"), long_line);
   std::string out = in.run(doc);
   EXPECT_EQ(count_of(out, long_line), 2u);
+}
+
+TEST(DocumentEdges, EmptyInputAndHugePageCounts) {
+  PassInput empty;
+  EXPECT_EQ(empty.run(""), "\n" + kUel + "@PJL JOB NAME=\"Quarterly report\"\n@PJL COMMENT Norfilter 5\n");
+
+  struct Case {
+    const char* line;
+    int pages;
+  } cases[] = {{"/Pages 12 def\n", 12}, {"/Pages 99999999999999999999 def\n", INT_MAX}, {"/Pages none\n", 0}};
+  for (const auto& c : cases) {
+    PassInput in;
+    in.run("%!PS-Adobe-3.0\n%%EndComments\n" + std::string(c.line) + "/Pages 5 def\n%%BeginProlog\n");
+    EXPECT_EQ(in.job.job.page_count, c.pages) << c.line;
+  }
 }
 
 TEST(LineMatches, ComparesAsFarAsTheShorterReaches) {
