@@ -196,6 +196,16 @@ TEST_F(WholeJob, UserBoxAndAccountingFromTheUsersConfiguration) {
   EXPECT_EQ(render(postscript_of(out)).size(), 3u);
 }
 
+TEST_F(WholeJob, MonochromeModelGetsAMonochromeJob) {
+  harness::addQueue("NorvikM300", harness::fixturePath("ppd/norvik-m300-ps.ppd"), out_.file("m300.prn"));
+  auto job = harness::printFile("NorvikM300", harness::fixturePath("docs/sample-3page.ps"), {{"Duplex", "DuplexNoTumble"}}, "Mono");
+  ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  EXPECT_NE(job.output.find("%%BeginFeature: *Duplex DuplexNoTumble\nstatusdict begin true setduplexmode false settumble end\n"),
+            std::string::npos);
+  EXPECT_EQ(count_of(job.output, "\n\n%%EndSetup\n"), 1u);  // the monochrome line before the end of the setup
+  EXPECT_EQ(render(postscript_of(job.output)).size(), 3u);
+}
+
 TEST_F(WholeJob, JclTimestampAndCustomAccountNumberFromJobOptions) {
   auto job = harness::printFile("NorvikC400", harness::fixturePath("docs/sample-3page.ps"),
                                 {{"JCLTimestamp", "On"}, {"KmManagment", "Custom.1234"}}, "Stamped");
