@@ -8,13 +8,13 @@ namespace norvik::ps {
 PrinterPpd::PrinterPpd(const std::string& printer) {
   const char* name = cupsGetPPD(printer.c_str());
   if (!name) return;
-  temp_path_ = name;
+  // The PPD is read whole on opening, so its temporary copy can go at once.
   ppd_ = ppdOpenFile(name);
+  unlink(name);
 }
 
 PrinterPpd::~PrinterPpd() {
   if (ppd_) ppdClose(ppd_);
-  if (!temp_path_.empty()) unlink(temp_path_.c_str());
 }
 
 bool PrinterPpd::open_file(const std::string& path) {

@@ -1,5 +1,5 @@
-// The printer's PPD, fetched from the CUPS server by queue name, opened, and closed and its
-// temporary copy deleted when the record goes away. A missing PPD leaves `file` null, and every
+// The printer's PPD, fetched from the CUPS server by queue name and opened; its temporary copy is
+// deleted as soon as it has been read, and the PPD closed when the record goes away. A missing PPD leaves `file` null, and every
 // lookup through the helpers below then finds nothing.
 #pragma once
 
@@ -33,7 +33,6 @@ class PrinterPpd {
 
  private:
   ppd_file_t* ppd_ = nullptr;
-  std::string temp_path_;
 };
 
 }  // namespace norvik::ps

@@ -8,14 +8,15 @@ namespace norvik::ps {
 
 SpoolFile::~SpoolFile() {
   if (fd_ >= 0) close(fd_);
-  if (!path_.empty()) unlink(path_.c_str());
 }
 
 bool SpoolFile::create() {
   char name[1024];
   fd_ = cupsTempFd(name, sizeof name);
   if (fd_ < 0) return false;
-  path_ = name;
+  // The file is only ever used through the open descriptor: removing its name at once means
+  // nothing is left behind, even when the scheduler cancels the job with SIGTERM.
+  unlink(name);
   return true;
 }
 

@@ -1,8 +1,7 @@
 // The spool file: a CUPS temporary file holding a copy of standard input, so that the document
-// can be read twice (pre-scan, then output). Removed when the record goes away.
+// can be read again for output. Its name is removed as soon as it is created; the data lives
+// until the descriptor is closed.
 #pragma once
-
-#include <string>
 
 namespace norvik::ps {
 
@@ -19,11 +18,9 @@ class SpoolFile {
   bool rewind();
 
   int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
 
  private:
   int fd_ = -1;
-  std::string path_;
 };
 
 }  // namespace norvik::ps

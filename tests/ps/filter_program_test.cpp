@@ -122,6 +122,39 @@ TEST(NorfilterProgram, PpdComesFromTheSchedulerByQueueName) {
   EXPECT_EQ(r.err.find("No PPD"), std::string::npos) << r.err;
 }
 
+std::vector<std::string> entries_of(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+TEST(NorfilterProgram, LeavesNoTemporaryFilesEvenWhenKilled) {
+  harness::cupsServer();
+  harness::TempDir out("norvik-tmpq");
+  harness::addQueue("TempFilesQueue", c400_ppd(), out.file("job.prn"));
+  const std::string document = harness::fixturePath("docs/sample-3page.ps");
+
+  harness::TempDir finished("norvik-tmpdir");
+  auto r = harness::runFilter(kNorfilter, {"TempFilesQueue", "8", "nobody-xyz", "t", "1", ""}, harness::readFile(document),
+                              {{"TMPDIR", finished.path()}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("No PPD"), std::string::npos) << r.err;
+  EXPECT_TRUE(entries_of(finished.path()).empty());
+
+  // A job cancelled while the filter still reads its input: the filter is killed mid-spool.
+  harness::TempDir killed("norvik-tmpdir");
+  auto k = harness::runProgram({"bash", "-c", "(cat \"$1\"; sleep 30) | exec -a TempFilesQueue \"$0\" 9 nobody-xyz t 1 ''",
+                                kNorfilter, document},
+                               "", {{"TMPDIR", killed.path()}}, 3);
+  EXPECT_TRUE(k.timedOut);
+  auto left = entries_of(killed.path());
+  EXPECT_TRUE(left.empty()) << left.size() << " files left, e.g. " << (left.empty() ? "" : left[0]);
+}
+
 TEST(NorfilterProgram, ConfigurationOfAnotherOwnerIsIgnored) {
   ConfigFile config("OwnedQueue", "CustomJobName=From config\n");
   const std::vector<std::string> args = {"OwnedQueue", "5", current_user(), "Job title", "1", ""};
