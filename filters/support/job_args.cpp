@@ -1,8 +1,6 @@
 #include "job_args.h"
 
-#include <pwd.h>
-
-#include <vector>
+#include "user_files.h"
 
 namespace norvik {
 
@@ -17,12 +15,6 @@ JobArgs job_args_from_argv(char* argv[]) {
   return args;
 }
 
-bool is_local_account(const std::string& user) {
-  if (user.empty()) return false;
-  struct passwd pw;
-  struct passwd* found = nullptr;
-  std::vector<char> buffer(16384);
-  return getpwnam_r(user.c_str(), &pw, buffer.data(), buffer.size(), &found) == 0 && found != nullptr;
-}
+bool is_local_account(const std::string& user) { return account_uid(user).has_value(); }
 
 }  // namespace norvik

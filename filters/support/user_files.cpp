@@ -32,7 +32,8 @@ std::optional<std::string> printer_config_path(const std::string& user, const st
   return *dir + "/" + printer + ".cfg";
 }
 
-static std::optional<uid_t> uid_of(const std::string& user) {
+std::optional<uid_t> account_uid(const std::string& user) {
+  if (user.empty()) return std::nullopt;
   struct passwd pw;
   struct passwd* found = nullptr;
   std::vector<char> buffer(16384);
@@ -46,7 +47,7 @@ static bool owned_and_private(const struct stat& st, uid_t uid) {
 }
 
 FILE* open_trusted_user_file(const std::string& path, const std::string& user) {
-  auto uid = uid_of(user);
+  auto uid = account_uid(user);
   if (!uid) return nullptr;
 
   // The directory is the part before the last "/": it must belong to the user as well,

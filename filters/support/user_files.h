@@ -6,11 +6,16 @@
 // job's user and neither is writable by group or others.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
 
 namespace norvik {
+
+// The uid of the account `user`, or nothing when the machine has no such account.
+std::optional<uid_t> account_uid(const std::string& user);
 
 // True when `name` may be used as one path component (no "/", no leading ".", not empty).
 bool is_safe_path_name(const std::string& name);
