@@ -15,8 +15,8 @@ void write_page_accounting(DocumentState& doc) {
 void write_job_accounting(DocumentState& doc) {
   const PsJob& job = doc.job();
   const LedgerlineSettings& ledgerline = doc.ctx.ledgerline;
-  if (job.colour) doc.out.format("%%%%!R! CMNT Color=%d, Mono=0;  EXIT;\n", job.job.page_count);
-  else doc.out.format("%%%%!R! CMNT Color=0, Mono=%d;  EXIT;\n", job.job.page_count);
+  if (job.colour) doc.out.format("%%%%!R! CMNT Color=%d, Mono=0;  EXIT;\n", doc.found.page_count);
+  else doc.out.format("%%%%!R! CMNT Color=0, Mono=%d;  EXIT;\n", doc.found.page_count);
   doc.out.format("%%%%!R! CMNT Knpm=%s:%s; EXIT;\n", prescribe_value(ledgerline.server).c_str(),
                  prescribe_value(ledgerline.port).c_str());
   doc.out.write(job.duplex_mode == 1 || job.duplex_mode == 2 ? "%%!R! CMNT Duplex=DUPLEX; EXIT;\n"

@@ -9,19 +9,31 @@
 
 namespace norvik::ps {
 
-void DocumentState::take_feature_body(std::string* block) {
-  while (!at_end && !contains(line, "%%EndFeature")) {
+bool DocumentState::take_feature_body(std::string* block) {
+  bool first = true;
+  while (!at_end) {
+    if (whole && (contains(line, "%%EndFeature") || line_matches(line, "%%EndSetup") ||
+                  (!first && line_matches(line, "%%BeginFeature"))))
+      return contains(line, "%%EndFeature");
     if (block && block->size() < kBlockMax) block->append(line, 0, kBlockMax - block->size());
     read();
+    first = false;
   }
+  return false;
+}
+
+Rule* find_rule(DocumentState& doc, Rule* rules, size_t count, bool substring) {
+  if (!doc.whole) return nullptr;
+  for (size_t i = 0; i < count; i++) {
+    Rule& rule = rules[i];
+    if (rule.armed && (substring ? contains(doc.line, rule.text) : line_matches(doc.line, rule.text))) return &rule;
+  }
+  return nullptr;
 }
 
 std::string job_or_default_choice(const DocumentState& doc, const char* keyword, const char* fallback) {
   if (const char* value = doc.ctx.options.get(keyword)) return value;
-  if (doc.ctx.ppd.file())
-    if (ppd_option_t* option = ppdFindOption(doc.ctx.ppd.file(), keyword))
-      if (option->defchoice[0]) return option->defchoice;
-  return fallback;
+  return doc.ctx.ppd.default_choice(keyword).value_or(fallback);
 }
 
 namespace {
@@ -34,18 +46,29 @@ int first_number(const std::string& line) {
   return static_cast<int>(value);
 }
 
-// Stage 2: the comments and code between the header and the prolog. A "/Pages " line gives
-// the page count; the stage ends at "%%BeginProlog" (or the end of the input), not yet copied.
-// The watermark definitions go in front of the prolog once watermarks are drawn here.
+// Copies lines until a whole line that begins with `keyword` (not copied); the text between
+// DSC comments goes out in blocks.
+void copy_until(DocumentState& doc, std::string_view keyword) {
+  while (!doc.at_end && !doc.starts_with(keyword)) {
+    doc.copy();
+    if (doc.whole) doc.in.copy_to_next_comment(doc.out);
+    doc.read();
+  }
+}
+
+// Stage 2: the comments and code between the header and the prolog. The first "/Pages " line
+// gives the page count; the stage ends at "%%BeginProlog" (or the end of the input), not yet
+// copied. The watermark definitions go in front of the prolog once watermarks are drawn here.
 void copy_before_prolog(DocumentState& doc) {
-  bool pages_seen = false;
-  while (!doc.at_end && !line_matches(doc.line, "%%BeginProlog")) {
-    if (!pages_seen && line_matches(doc.line, "/Pages ")) {
-      pages_seen = true;
-      doc.job().job.page_count = first_number(doc.line);
+  while (!doc.at_end && !doc.starts_with("%%BeginProlog")) {
+    if (doc.starts_with("/Pages ")) {
+      doc.found.page_count = first_number(doc.line);
+      doc.copy_and_read();
+      break;
     }
     doc.copy_and_read();
   }
+  copy_until(doc, "%%BeginProlog");
 }
 
 // Stage 3: the prolog, up to and including "%%EndProlog", then whatever stands between the
@@ -54,15 +77,16 @@ void copy_before_prolog(DocumentState& doc) {
 void copy_prolog(DocumentState& doc) {
   if (doc.at_end) return;
   doc.copy_and_read();  // "%%BeginProlog"
-  while (!doc.at_end && !line_matches(doc.line, "%%EndProlog")) doc.copy_and_read();
-  while (!doc.at_end && !line_matches(doc.line, "%%BeginSetup")) doc.copy_and_read();
+  copy_until(doc, "%%EndProlog");
+  copy_until(doc, "%%BeginSetup");
 }
 
 // Stage 7: the pages and the trailer. With the Ledgerline connection on, each "%%PageTrailer"
-// is preceded by the page's accounting comments and the trailer's "%%Pages:" by the job's.
+// line is preceded by the page's accounting comments and the trailer's "%%Pages:" by the job's.
+// Only lines that begin with "%%" are looked at; the page content between them is copied in
+// blocks.
 void copy_pages_and_trailer(DocumentState& doc) {
-  const bool accounting = doc.ctx.ledgerline.enabled;
-  if (!accounting) {
+  if (!doc.ctx.ledgerline.enabled) {
     // No rule looks at the pages: the rest of the document goes out in large blocks.
     doc.copy();
     doc.in.copy_rest(doc.out);
@@ -71,15 +95,17 @@ void copy_pages_and_trailer(DocumentState& doc) {
     return;
   }
   while (!doc.at_end) {
-    if (accounting && contains(doc.line, "%%PageTrailer")) write_page_accounting(doc);
-    doc.copy_and_read();
-    if (accounting && !doc.at_end && contains(doc.line, "%%Pages:")) write_job_accounting(doc);
+    if (doc.starts_with("%%PageTrailer")) write_page_accounting(doc);
+    else if (doc.starts_with("%%Pages:")) write_job_accounting(doc);
+    doc.copy();
+    if (doc.whole) doc.in.copy_to_next_comment(doc.out);
+    doc.read();
   }
 }
 
 }  // namespace
 
-void write_document(DocumentContext& context, LineReader& document, Output& out) {
+PassFindings write_document(const DocumentContext& context, LineReader& document, Output& out) {
   DocumentState doc{context, document, out};
   write_job_start(doc);
   doc.read();
@@ -90,6 +116,7 @@ void write_document(DocumentContext& context, LineReader& document, Output& out)
   // Covers, inserted sheets and interleaved sheets rewrite the page stream here when the job
   // asks for them; until then the pages are copied as they are.
   copy_pages_and_trailer(doc);
+  return doc.found;
 }
 
 }  // namespace norvik::ps

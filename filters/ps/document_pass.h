@@ -8,20 +8,30 @@
 #include "option_list.h"
 #include "printer_ppd.h"
 #include "ps_job.h"
+#include "user_config.h"
 
 namespace norvik::ps {
 
-// Everything the stages read besides the document itself.
+// Everything the stages read besides the document itself; none of it changes during the pass.
 struct DocumentContext {
-  PsJob& job;
+  const PsJob& job;
   const JobArgs& args;
   const OptionList& options;          // the job options of argv[5]
+  const UserConfig& config;           // the user's printer configuration (empty when untrusted)
   const PrinterPpd& ppd;
   const LedgerlineSettings& ledgerline;
   const LedgerlinePolicy* policy;     // null when there is no Ledgerline policy
 };
 
+// What the pass learned on the way, for the callers that look at it (tests, later stages).
+struct PassFindings {
+  std::string job_name;       // the job name written in the job commands
+  int page_count = 0;         // the pre-scan's count, or a "/Pages" line of the header
+  std::string media_setup;    // captured for cover and insert sheets
+  std::string input_slot_code;
+};
+
 // Writes the printer job for the document read from `document`.
-void write_document(DocumentContext& context, LineReader& document, Output& out);
+PassFindings write_document(const DocumentContext& context, LineReader& document, Output& out);
 
 }  // namespace norvik::ps

@@ -1,5 +1,5 @@
 // The record that the stages of the output pass share: where the pass stands in the document,
-// the current line, and what the header stage learned for the later stages.
+// the current line, and what the stages learned for the later ones.
 #pragma once
 
 #include <string>
@@ -12,32 +12,61 @@ namespace norvik::ps {
 constexpr size_t kBlockMax = 65535;
 
 struct DocumentState {
-  DocumentState(DocumentContext& context, LineReader& input, Output& output) : ctx(context), in(input), out(output) {}
+  DocumentState(const DocumentContext& context, LineReader& input, Output& output)
+      : ctx(context), in(input), out(output) {
+    found.job_name = context.job.job.title;
+    found.page_count = context.job.job.page_count;
+  }
 
-  DocumentContext& ctx;
+  const DocumentContext& ctx;
   LineReader& in;
   Output& out;
 
   std::string line;     // the current line; empty at the end of the input
+  bool whole = false;   // the current line is a whole line (rules never match pieces)
   bool at_end = false;  // the input is exhausted
 
+  PassFindings found;
   std::string gamma_block;  // the monochrome transfer block, empty when none is prepared
   bool creator_seen = false;
+  bool timestamp = false;        // the input's JCL switched the job-name timestamp on
+  bool postscript_seen = false;  // the "%!PS-Adobe" line has been handled
 
-  PsJob& job() { return ctx.job; }
+  const PsJob& job() const { return ctx.job; }
 
   // Reads the next line into `line`.
-  void read() { at_end = !in.next(line); }
+  void read() {
+    at_end = !in.next(line);
+    whole = in.whole();
+  }
   // Copies the current line to the output.
   void copy() { out.write(line); }
   void copy_and_read() {
     copy();
     read();
   }
-  // Reads lines up to (not including) the next line that contains "%%EndFeature", appending
-  // them to `block` when given (cut at kBlockMax). The current line is the first one taken.
-  void take_feature_body(std::string* block);
+  // True when the current line is a whole line that begins with `keyword`.
+  bool starts_with(std::string_view keyword) const { return whole && line.compare(0, keyword.size(), keyword) == 0; }
+
+  // Reads the lines of a feature block up to (not including) its "%%EndFeature" line,
+  // appending them to `block` when given (cut at kBlockMax). The current line is the first one
+  // taken. A block without "%%EndFeature" ends before the next "%%BeginFeature" or
+  // "%%EndSetup", which stay for the stage. True when the block ended at "%%EndFeature".
+  bool take_feature_body(std::string* block);
 };
+
+// A rule of a stage: it handles a whole line that begins with (or, for the setup stage,
+// contains) `text`, while it is armed; a once-only rule is disarmed after it has handled a line.
+// Every handler reads on past the line it was given, or writes what it left in its place.
+struct Rule {
+  const char* text;
+  bool armed;
+  bool once;
+  void (*handle)(DocumentState&);
+};
+
+// The first armed rule for the current line, or null. `substring` selects contains-tests.
+Rule* find_rule(DocumentState& doc, Rule* rules, size_t count, bool substring);
 
 // Header stage: the job name, user and title rules and the PJL job commands (pjl_header.cpp).
 void write_job_start(DocumentState& doc);

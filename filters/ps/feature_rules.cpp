@@ -10,12 +10,12 @@ constexpr size_t kMediaTextMax = 5119;
 // the document's block (labelled with `label`); a PPD without that choice leaves the block as
 // the document has it.
 void replace_with_choice(DocumentState& doc, const char* keyword, const char* label, int index) {
-  const ppd_choice_t* choice = doc.ctx.ppd.choice_at(keyword, index);
+  auto choice = doc.ctx.ppd.choice_at(keyword, index);
   if (!choice) {
     doc.copy_and_read();
     return;
   }
-  doc.out.format("%%%%BeginFeature: *%s %s\n%s\n", label, choice->choice, choice->code ? choice->code : "");
+  doc.out.format("%%%%BeginFeature: *%s %s\n%s\n", label, choice->name.c_str(), choice->code.c_str());
   doc.read();
   doc.take_feature_body(nullptr);
 }
@@ -28,7 +28,7 @@ std::string cut(std::string text) {
 }  // namespace
 
 void capture_input_slot(DocumentState& doc) {
-  PsJob& job = doc.job();
+  const PsJob& job = doc.job();
   doc.copy_and_read();
   if (doc.at_end) return;
   std::string code = doc.line;
@@ -38,11 +38,11 @@ void capture_input_slot(DocumentState& doc) {
     if (doc.line.find("<<") != std::string::npos) code += doc.line;
     else code.clear();
   }
-  job.input_slot_code = cut(code);
+  doc.found.input_slot_code = cut(code);
   std::string media = "\n<</ManualFeed false /MediaType (None) /DeferredMediaSelection true >> setpagedevice\n" +
-                      job.input_slot_code + "\n";
+                      doc.found.input_slot_code + "\n";
   if (!job.colour && (job.mono_brightness != 0 || job.mono_contrast != 0)) media += doc.gamma_block + "\n";
-  job.media_setup = cut(media);
+  doc.found.media_setup = cut(media);
 }
 
 void rewrite_duplex(DocumentState& doc) {
@@ -66,12 +66,12 @@ void rewrite_eco_mode(DocumentState& doc) {
     return;
   }
   const bool six_levels = doc.ctx.ppd.choice_count("Ecop") == 6;
-  const ppd_choice_t* choice = doc.ctx.ppd.choice_at("Ecop", six_levels ? 3 : 1);
+  auto choice = doc.ctx.ppd.choice_at("Ecop", six_levels ? 3 : 1);
   if (!choice) {
     doc.out.write("%%BeginFeature: *Ecop None\n" + code);
     return;
   }
-  doc.out.format("%%%%BeginFeature: *Ecop %s\n%s\n", six_levels ? "Level3" : "On", choice->code ? choice->code : "");
+  doc.out.format("%%%%BeginFeature: *Ecop %s\n%s\n", six_levels ? "Level3" : "On", choice->code.c_str());
 }
 
 void rewrite_colour_model(DocumentState& doc) {
@@ -85,7 +85,7 @@ void rewrite_media_type(DocumentState& doc) {
     replace_with_choice(doc, "MediaType", "MediaType", 0);
     return;
   }
-  doc.job().media_setup = " ";
+  doc.found.media_setup = " ";
   doc.copy_and_read();
 }
 

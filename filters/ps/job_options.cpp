@@ -1,6 +1,5 @@
 #include "job_options.h"
 
-#include "settings_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,16 +40,16 @@ std::string token_at(std::string_view text, size_t& pos) {
   return std::string(text.substr(start, std::min<size_t>(pos - start, 255)));
 }
 
-// "%%BeginFeature: *Duplex DuplexTumble\n" adds Duplex=DuplexTumble when the options lack Duplex.
-void add_document_feature(std::string_view line, OptionList& options) {
+// "%%BeginFeature: *Duplex DuplexTumble\n" gives Duplex=DuplexTumble.
+void add_document_feature(std::string_view line, PrescanResult& result) {
   size_t star = line.find('*');
   if (star == std::string_view::npos) return;
   size_t pos = star + 1;
   std::string keyword = token_at(line, pos);
   while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) pos++;
   std::string value = token_at(line, pos);
-  if (keyword.empty() || value.empty() || options.has(keyword.c_str())) return;
-  options.add(keyword, value);
+  if (keyword.empty() || value.empty()) return;
+  result.features.emplace_back(std::move(keyword), std::move(value));
 }
 
 // Up to 5 decimal digits from the tenth character: "%%Pages: 12" gives 12, "(atend)" gives 0.
@@ -59,11 +58,6 @@ int pages_value(std::string_view line) {
   for (size_t i = 9; i < line.size() && i < 14 && isdigit(static_cast<unsigned char>(line[i])); i++)
     value = value * 10 + (line[i] - '0');
   return value;
-}
-
-// Looked up in the printer configuration file each time, as the panel may have written any key.
-std::optional<std::string> config(const JobArgs& args, const char* key) {
-  return read_printer_setting(args, key);
 }
 
 }  // namespace
@@ -82,34 +76,38 @@ std::string ps_unescape(std::string_view text) {
   return out;
 }
 
-void Prescanner::feed(const std::string& line) {
-  switch (where_) {
-    case Where::BeforeSetup:
-      if (line == "%%BeginSetup\n") where_ = Where::Scanning;
-      return;
-    case Where::Done:
-      return;
-    case Where::Scanning:
-      break;
+void Prescanner::feed(std::string_view line, bool whole) {
+  if (!whole || where_ == Where::Done || line.compare(0, 2, "%%") != 0) return;
+  const std::string_view text = line_text(line);
+  if (where_ == Where::BeforeSetup) {
+    if (text == "%%BeginSetup") where_ = Where::Scanning;
+    return;
   }
-  if (line.compare(0, 2, "%%") != 0) return;
-  if (line == "%%EOF\n") {
+  if (text == "%%EOF") {
     where_ = Where::Done;
   } else if (line.compare(0, 15, "%%BeginFeature:") == 0) {
-    add_document_feature(line, options_);
+    add_document_feature(line, result_);
   } else if (line.compare(0, 8, "%%Pages:") == 0) {
     result_.page_count = pages_value(line);
   } else if (line.compare(0, 7, "%%Page:") == 0) {
     int label, ordinal;
-    if (sscanf(line.c_str() + 7, "%d %d", &label, &ordinal) == 2 && ordinal == 1) result_.first_page_label = label;
+    std::string rest(text.substr(7));
+    if (sscanf(rest.c_str(), "%d %d", &label, &ordinal) == 2 && ordinal == 1) result_.first_page_label = label;
   }
 }
 
-PrescanResult ps_prescan(LineReader& document, OptionList& options) {
-  Prescanner scanner(options);
+PrescanResult ps_prescan(LineReader& document) {
+  Prescanner scanner;
   std::string line;
-  while (document.next(line)) scanner.feed(line);
+  while (document.next(line)) scanner.feed(line, document.whole());
   return scanner.result();
+}
+
+OptionList effective_options(const OptionList& job_options, const PrescanResult& prescan) {
+  OptionList options(job_options);
+  for (const auto& [keyword, value] : prescan.features)
+    if (!options.has(keyword.c_str())) options.add(keyword, value);
+  return options;
 }
 
 PsJob ps_collect_options(const OptionList& options, const JobArgs& args) {
@@ -159,7 +157,8 @@ PsJob ps_collect_options(const OptionList& options, const JobArgs& args) {
   job.input_slot = cut(slot ? slot : "");
 
   if (job.insert_switch == "On") {
-    if (options.has("KmPageinsertValue")) job.insert_mode = int_option(options, "KmPageinsertValue");
+    // Switched on without a mode: blank sheets (mode 0), as for a record that starts zeroed.
+    job.insert_mode = int_option(options, "KmPageinsertValue", 0);
     if (const char* pages = options.get("KmPageinsertNums")) job.insert_pages = cut(pages);
   } else {
     job.insert_mode = -1;
@@ -228,7 +227,7 @@ std::string read_raw_watermark_text(std::string_view options_text, std::string_v
   return out;
 }
 
-void ps_apply_user_config(PsJob& job, const JobArgs& args) {
+void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& config) {
   if (!is_local_account(args.user)) return;
 
   static const char* const kBuiltInTexts[] = {"Confidential", "Original", "Copy", "DoNotPhotoCopy",
@@ -238,17 +237,17 @@ void ps_apply_user_config(PsJob& job, const JobArgs& args) {
   for (const char* text : kBuiltInTexts) built_in = built_in || raw == text;
   if (!built_in) job.watermark_text = raw;
 
-  if (auto v = config(args, "CustomWatermarkSet")) job.watermark_text = cut(*v);
-  if (auto v = config(args, "CustomJobName")) job.job.title = cut(ps_unescape(*v));
-  if (config(args, "AccessCode") || config(args, "CustomBox")) job.job.access_code_flag = 1;
-  if (config(args, "CustomAccountID")) job.job.accounting_flag = 1;
+  if (auto v = config.get("CustomWatermarkSet")) job.watermark_text = cut(*v);
+  if (auto v = config.get("CustomJobName")) job.job.title = cut(ps_unescape(*v));
+  if (config.has("AccessCode") || config.has("CustomBox")) job.job.access_code_flag = 1;
+  if (config.has("CustomAccountID")) job.job.accounting_flag = 1;
 
-  if (auto v = config(args, "KmCovermodeRadioButtonState")) job.cover_radio_state = atoi(v->c_str());
-  if (auto v = config(args, "KmCoverModeValue")) job.cover_mode = atoi(v->c_str());
-  if (auto v = config(args, "KmIntLvValue")) job.interleave = atoi(v->c_str());
-  if (auto v = config(args, "KmPageinsertValue")) job.insert_mode = atoi(v->c_str());
-  if (auto v = config(args, "Pins")) job.insert_switch = cut(*v);
-  if (auto v = config(args, "KmPageinsertNums")) job.insert_pages = cut(*v);
+  if (auto v = config.get("KmCovermodeRadioButtonState")) job.cover_radio_state = atoi(v->c_str());
+  if (auto v = config.get("KmCoverModeValue")) job.cover_mode = atoi(v->c_str());
+  if (auto v = config.get("KmIntLvValue")) job.interleave = atoi(v->c_str());
+  if (auto v = config.get("KmPageinsertValue")) job.insert_mode = atoi(v->c_str());
+  if (auto v = config.get("Pins")) job.insert_switch = cut(*v);
+  if (auto v = config.get("KmPageinsertNums")) job.insert_pages = cut(*v);
 
   struct FloatKey {
     const char* key;
@@ -262,7 +261,13 @@ void ps_apply_user_config(PsJob& job, const JobArgs& args) {
       {"fCact", &PsJob::colour_contrast},
   };
   for (const auto& entry : kFloatKeys)
-    if (auto v = config(args, entry.key)) job.*entry.field = static_cast<float>(atof(v->c_str()));
+    if (auto v = config.get(entry.key)) job.*entry.field = static_cast<float>(atof(v->c_str()));
+}
+
+std::optional<std::string> user_box(const UserConfig& config) {
+  auto box = config.get("CustomBox");
+  if (!box || box->find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return box;
 }
 
 void apply_watermark_marker(PsJob& job, const JobArgs& args) {

@@ -2,13 +2,17 @@
 // user's printer configuration file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "job_args.h"
 #include "line_reader.h"
 #include "option_list.h"
 #include "ps_job.h"
+#include "user_config.h"
 
 namespace norvik::ps {
 
@@ -19,29 +23,33 @@ std::string ps_unescape(std::string_view text);
 struct PrescanResult {
   int page_count = 0;
   int first_page_label = 0;
+  // The features the document selects ("%%BeginFeature: *Keyword Choice"), in document order.
+  std::vector<std::pair<std::string, std::string>> features;
 };
 
-// Looks at the document from the setup section to "%%EOF": adds every feature the document
-// selects ("%%BeginFeature: *Keyword Choice") to the options unless they name it already, and
-// takes the page count from the last "%%Pages:" line and the label of the page with ordinal 1.
-// Fed one line at a time, so the document can be scanned while it is being spooled.
+// Looks at the document from the setup section to "%%EOF": collects every feature the document
+// selects, takes the page count from the last "%%Pages:" line and the label of the page with
+// ordinal 1. Only whole lines count; a carriage return before the line feed is part of the line
+// end. Fed one line at a time, so the document can be scanned while it is being spooled.
 class Prescanner {
  public:
-  explicit Prescanner(OptionList& options) : options_(options) {}
-  void feed(const std::string& line);
+  void feed(std::string_view line, bool whole = true);
   const PrescanResult& result() const { return result_; }
 
  private:
   enum class Where { BeforeSetup, Scanning, Done };
-  OptionList& options_;
   PrescanResult result_;
   Where where_ = Where::BeforeSetup;
 };
 
 // The same over a whole document.
-PrescanResult ps_prescan(LineReader& document, OptionList& options);
+PrescanResult ps_prescan(LineReader& document);
 
-// Fills the job record from the (extended) option list and the job arguments.
+// The options the job record is collected from: the job options, plus each document feature
+// whose keyword they do not name (the first choice of a keyword counts).
+OptionList effective_options(const OptionList& job_options, const PrescanResult& prescan);
+
+// Fills the job record from the effective options and the job arguments.
 PsJob ps_collect_options(const OptionList& options, const JobArgs& args);
 
 // The text of `key` in the raw option text ("key=Custom.text" or "key=text"), up to the first
@@ -49,7 +57,11 @@ PsJob ps_collect_options(const OptionList& options, const JobArgs& args);
 std::string read_raw_watermark_text(std::string_view options_text, std::string_view key, size_t capacity);
 
 // Applies the printer configuration file of the job's user; only for a local account.
-void ps_apply_user_config(PsJob& job, const JobArgs& args);
+void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& config);
+
+// The user box number of the configuration: box numbers are digits only, since the number is
+// written into a PostScript array; anything else gives nothing.
+std::optional<std::string> user_box(const UserConfig& config);
 
 // When the watermark is on and the marker file /tmp/<job-id>_<title> exists, the watermark is
 // switched off for this job and the marker removed. A title or job id with "/" builds no path,

@@ -2,11 +2,11 @@
 // the job commands placed in front of "%!PS-Adobe", and the rewritten %%Title: and %%For:.
 #include <ctime>
 #include <cstring>
+#include <iterator>
 
 #include "document_state.h"
 #include "job_options.h"
 #include "safe_text.h"
-#include "settings_file.h"
 #include "stored_value.h"
 
 namespace norvik::ps {
@@ -53,12 +53,12 @@ void write_pjl_value(Output& out, const char* command, const std::string& value)
 
 // The commands placed in front of "%!PS-Adobe": job name, device logins, user name, user box,
 // then the switch to PostScript.
-void write_job_commands(DocumentState& doc, bool timestamp) {
-  PsJob& job = doc.job();
-  const JobArgs& args = doc.ctx.args;
+void write_job_commands(DocumentState& doc) {
+  const PsJob& job = doc.job();
+  const UserConfig& config = doc.ctx.config;
 
-  job.job.title = ps_unescape(shortened_job_name(job.job.title, timestamp));
-  write_pjl_value(doc.out, "JOBNAME", job.job.title);
+  doc.found.job_name = ps_unescape(shortened_job_name(doc.found.job_name, doc.timestamp));
+  write_pjl_value(doc.out, "JOBNAME", doc.found.job_name);
 
   if (doc.ctx.ledgerline.enabled && doc.ctx.policy) {
     write_pjl_value(doc.out, "KLOGINID", doc.ctx.ledgerline.username);
@@ -67,78 +67,101 @@ void write_job_commands(DocumentState& doc, bool timestamp) {
 
   write_pjl_value(doc.out, "USERNAME", job.job.user);
 
-  if (is_local_account(args.user)) {
-    if (auto box = read_printer_setting(args, "CustomBox")) {
+  if (is_local_account(doc.ctx.args.user)) {
+    if (auto box = user_box(config)) {
       doc.out.write("@PJL SET HOLD=KUSERBOX\n");
       write_pjl_value(doc.out, "KUSERBOXID", *box);
-      write_pjl_value(doc.out, "KUSERBOXPASSWORD", read_printer_setting(args, "CustomBoxPassword").value_or(""));
+      write_pjl_value(doc.out, "KUSERBOXPASSWORD", config.get("CustomBoxPassword").value_or(""));
     }
-    if (auto stored = read_printer_setting(args, "UserLoginName"))
+    if (auto stored = config.get("UserLoginName"))
       if (auto name = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINID", *name);
-    if (auto stored = read_printer_setting(args, "UserLoginPass"))
+    if (auto stored = config.get("UserLoginPass"))
       if (auto password = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINPWD", *password);
   }
 
   doc.out.write("@PJL ENTER LANGUAGE=POSTSCRIPT\n");
 }
 
+// The header rules. The input's own PJL job lines are dropped (this filter writes its own);
+// the JCL job name and timestamp switch are taken from the input first.
+void drop_line(DocumentState& doc) { doc.read(); }
+
+void take_timestamp(DocumentState& doc) {
+  size_t eq = doc.line.find('=');
+  if (eq != std::string::npos && line_text(std::string_view(doc.line).substr(eq + 1)) == "on") doc.timestamp = true;
+  doc.read();
+}
+
+void take_jcl_job_name(DocumentState& doc) {
+  std::string name;
+  if (!doc.postscript_seen && quoted_text(doc.line, name)) doc.found.job_name = ps_unescape(name).substr(0, kJobTextMax);
+  doc.read();
+}
+
+void start_postscript(DocumentState& doc) {
+  doc.postscript_seen = true;
+  write_job_commands(doc);
+  doc.copy_and_read();
+}
+
+void rewrite_title(DocumentState& doc) {
+  doc.out.write("%%Title: " + single_line_text(doc.found.job_name) + "\n");
+  doc.read();
+}
+
+void note_creator(DocumentState& doc) {
+  doc.creator_seen = true;
+  doc.copy_and_read();
+}
+
+void rewrite_for(DocumentState& doc) {
+  doc.out.write("%%For: " + single_line_text(doc.job().job.user) + "\n");
+  doc.read();
+}
+
 }  // namespace
 
 void write_job_start(DocumentState& doc) {
-  const JobArgs& args = doc.ctx.args;
   doc.out.format("\n%s@PJL JOB NAME=\"%s\"\n", kUel, pjl_quoted_value(doc.job().job.title).c_str());
   doc.out.write("@PJL COMMENT Norfilter 5\n");
-  if (is_local_account(args.user)) {
+  if (is_local_account(doc.ctx.args.user)) {
     // The panel stores "off" when the job-finished notice is switched off.
-    auto address = read_printer_setting(args, "EMailNotification");
+    auto address = doc.ctx.config.get("EMailNotification");
     if (address && *address != "off") write_pjl_value(doc.out, "KJOBFINISHNOTICE", *address);
   }
   // The colour and level adjustment commands follow here once colour adjustment is built.
 }
 
 void copy_header_comments(DocumentState& doc) {
-  PsJob& job = doc.job();
-  bool job_name_seen = false, ready_seen = false, language_seen = false, user_seen = false;
-  bool postscript_seen = false, title_seen = false, for_seen = false, timestamp = false;
+  // Tried in this order on each whole line; a line no rule claims is copied.
+  Rule rules[] = {
+      {"@PJL JOB NAME", true, true, drop_line},
+      {"timestamp", true, false, take_timestamp},
+      {"@PJL SET JOBNAME", true, false, take_jcl_job_name},
+      {"@PJL RDYMSG", true, true, drop_line},
+      {"@PJL ENTER LANGUAGE=POSTSCRIPT", true, true, drop_line},
+      {"@PJL SET USERNAME =", true, true, drop_line},
+      {"%!PS-Adobe", true, true, start_postscript},
+      {"%%Title: ", true, true, rewrite_title},
+      {"%%Creator: ", true, true, note_creator},
+      {"%%For: ", true, true, rewrite_for},
+  };
 
-  if (line_matches(doc.line, kUel) && !doc.at_end) doc.read();
+  // The input's own universal exit line: this filter has written its own.
+  if (doc.whole && line_matches(doc.line, kUel) && !doc.at_end) doc.read();
 
   while (!doc.at_end) {
-    const std::string& line = doc.line;
-    if (!job_name_seen && line_matches(line, "@PJL JOB NAME")) {
-      job_name_seen = true;
-    } else if (line_matches(line, "timestamp")) {
-      size_t eq = line.find('=');
-      if (eq != std::string::npos && line.compare(eq + 1, std::string::npos, "on\n") == 0) timestamp = true;
-    } else if (line_matches(line, "@PJL SET JOBNAME")) {
-      std::string name;
-      if (!postscript_seen && quoted_text(line, name)) job.job.title = ps_unescape(name).substr(0, kJobTextMax);
-    } else if (!ready_seen && line_matches(line, "@PJL RDYMSG")) {
-      ready_seen = true;
-    } else if (!language_seen && line_matches(line, "@PJL ENTER LANGUAGE=POSTSCRIPT")) {
-      language_seen = true;
-    } else if (!user_seen && line_matches(line, "@PJL SET USERNAME =")) {
-      user_seen = true;
-    } else if (!postscript_seen && line_matches(line, "%!PS-Adobe")) {
-      postscript_seen = true;
-      write_job_commands(doc, timestamp);
-      doc.copy();
-    } else if (!title_seen && line_matches(line, "%%Title: ")) {
-      title_seen = true;
-      doc.out.write("%%Title: " + single_line_text(job.job.title) + "\n");
-    } else if (!doc.creator_seen && line_matches(line, "%%Creator: ")) {
-      doc.creator_seen = true;
-      doc.copy();
-    } else if (!for_seen && line_matches(line, "%%For: ")) {
-      for_seen = true;
-      doc.out.write("%%For: " + single_line_text(job.job.user) + "\n");
-    } else if (line_matches(line, "%%EndComments")) {
+    if (doc.starts_with("%%EndComments")) {
       doc.copy_and_read();
       return;
-    } else {
-      doc.copy();
     }
-    doc.read();
+    Rule* rule = find_rule(doc, rules, std::size(rules), false);
+    if (!rule) {
+      doc.copy_and_read();
+      continue;
+    }
+    rule->handle(doc);
+    if (rule->once) rule->armed = false;
   }
 }
 

@@ -1,6 +1,8 @@
 // The job record of the PostScript filter: everything the output stages need to know about
-// the job, filled once from the arguments, the job options, the document's own features and
-// the user's printer configuration file before anything is written.
+// the job, filled once from the arguments, the job options, the document's own features, the
+// user's printer configuration file and the Ledgerline check before anything is written. The
+// output pass only reads it; what the pass learns on the way (the job name it writes, a
+// "/Pages" count, captured feature texts) lives in the pass's own DocumentState.
 #pragma once
 
 #include <string>
@@ -11,12 +13,12 @@ namespace norvik::ps {
 constexpr size_t kJobTextMax = 5119;
 
 struct JobInfo {
-  std::string title;         // argv[3] unescaped; replaced by the job name rules
+  std::string title;         // argv[3] unescaped, or CustomJobName of the configuration
   std::string user;          // argv[2] unescaped
   int access_code_flag = 0;  // AccessCodeValue option, or AccessCode / CustomBox configured
   int rotate_value = 0;      // Rot
   int accounting_flag = 0;   // CustomAccountID configured
-  int page_count = 0;        // %%Pages: of the pre-scan, or a /Pages line of the header
+  int page_count = 0;        // %%Pages: of the pre-scan
   int first_page_label = 0;  // label of the %%Page: comment with ordinal 1
 };
 
@@ -29,7 +31,7 @@ struct PsJob {
   int cover_mode = 0;          // bit set: 1, 2 front cover; 4, 8 back cover; 16, 32 blank covers
   int cover_radio_state = 0;
   int interleave = 0;
-  int insert_mode = -1;        // -1: no inserted sheets
+  int insert_mode = -1;        // -1: no inserted sheets; 0: blank sheets
   std::string insert_pages;
   std::string insert_switch;   // "On" or other
 
@@ -52,12 +54,6 @@ struct PsJob {
   std::string input_slot;
   int orientation = 0;
   bool page_border = false;
-  bool prolog_hook_placed = false;
-
-  // Feature texts captured in the setup section for covers and inserted sheets.
-  std::string front_cover_setup, back_cover_setup, interleave_setup, insert_setup;
-  std::string media_setup;
-  std::string input_slot_code;
 };
 
 }  // namespace norvik::ps

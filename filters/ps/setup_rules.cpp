@@ -3,11 +3,12 @@
 // handles it. Rules that replace a block consume its lines up to the "%%EndFeature" line, which
 // the stage then copies, unless the rule writes a closing line of its own.
 #include <cstring>
+#include <iterator>
 
 #include "document_state.h"
 #include "feature_rules.h"
+#include "job_options.h"
 #include "safe_text.h"
-#include "settings_file.h"
 
 namespace norvik::ps {
 
@@ -20,6 +21,11 @@ void remove_feature(DocumentState& doc) {
   doc.take_feature_body(nullptr);
 }
 
+// After a rule wrote a block with its own "%%EndFeature": the document's closing line goes.
+void skip_end_feature(DocumentState& doc, bool block_closed) {
+  if (block_closed && !doc.at_end) doc.read();
+}
+
 // Replaces the first occurrence of `from` in `text` by `to`.
 void replace_first(std::string& text, const char* from, const std::string& to) {
   size_t at = text.find(from);
@@ -28,13 +34,13 @@ void replace_first(std::string& text, const char* from, const std::string& to) {
 
 // Collate block: private print, access code or user box, by the user's configuration.
 void collate_and_private_print(DocumentState& doc) {
-  const JobArgs& args = doc.ctx.args;
+  const UserConfig& config = doc.ctx.config;
   std::string block;
-  doc.take_feature_body(&block);
+  const bool closed = doc.take_feature_body(&block);
 
   bool own_block = false;
-  const bool local = is_local_account(args.user);
-  if (local && read_printer_setting(args, "PrivatePrint")) {
+  const bool local = is_local_account(doc.ctx.args.user);
+  if (local && config.has("PrivatePrint")) {
     block =
         "%%BeginFeature: *KCCollate1 PrivatePrint\n"
         "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"
@@ -44,28 +50,27 @@ void collate_and_private_print(DocumentState& doc) {
     own_block = true;
   }
   if (local) {
-    if (auto code = read_printer_setting(args, "AccessCode")) {
+    if (auto code = config.get("AccessCode")) {
       replace_first(block, "/HoldType 0", "/HoldType 1");
       replace_first(block, "/HoldKey (9473)", "/HoldKey (" + postscript_string_text(*code) + ")");
       replace_first(block, "pop pop pop", "put        ");
     }
   }
-  if (auto box = read_printer_setting(args, "CustomBox")) {
-    const std::string box_text = single_line_text(*box);
-    auto password = read_printer_setting(args, "CustomBoxPassword");
+  if (auto box = user_box(config)) {
+    auto password = config.get("CustomBoxPassword");
     block =
         "%%BeginFeature: *KCCollate1 None\n"
         "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"
         "userdict /UICollateDetails get dup /Mode 0 put dup /Type 8 put dup /Hold 4 put dup /HoldType 1 put ";
     if (password) block += "dup /HoldKey (" + postscript_string_text(*password) + ") put ";
-    block += "dup /Destination [" + box_text +
+    block += "dup /Destination [" + *box +
              "] put <</Collate true /CollateDetails UICollateDetails>> setpagedevice\n"
              "%%EndFeature\n";
     own_block = true;
   }
 
   doc.out.write(block);
-  if (own_block && !doc.at_end) doc.read();  // the block carries its own "%%EndFeature"
+  skip_end_feature(doc, own_block && closed);
 }
 
 // "*CustomKmManagment": the value line that follows becomes the management-number call.
@@ -78,10 +83,9 @@ void custom_accounting_number(DocumentState& doc) {
 
 // "*KmManagment": the block is replaced by the user's account code.
 void accounting(DocumentState& doc) {
-  const JobArgs& args = doc.ctx.args;
   std::string block;
-  doc.take_feature_body(&block);
-  auto account = is_local_account(args.user) ? read_printer_setting(args, "CustomAccountID") : std::nullopt;
+  const bool closed = doc.take_feature_body(&block);
+  auto account = is_local_account(doc.ctx.args.user) ? doc.ctx.config.get("CustomAccountID") : std::nullopt;
   if (!account) {
     doc.out.write(block);
     return;
@@ -89,18 +93,11 @@ void accounting(DocumentState& doc) {
   // Written through a format in which the doubled percent signs of the comment lines become single ones.
   doc.out.format("%%BeginFeature: *KmManagment Custom\n(%s) statusdict /setmanagementnumber get exec\n%%EndFeature\n",
                  postscript_string_text(*account).c_str());
-  if (!doc.at_end) doc.read();
+  skip_end_feature(doc, closed);
 }
 
 // While a custom watermark text is set, the PPD's own text line is dropped.
 void drop_watermark_text(DocumentState& doc) { doc.read(); }
-
-struct SetupRule {
-  const char* text;  // the rule handles a line that contains this
-  bool armed;
-  bool once;
-  void (*handle)(DocumentState&);
-};
 
 }  // namespace
 
@@ -108,7 +105,7 @@ void copy_setup_section(DocumentState& doc) {
   const PsJob& job = doc.job();
   const LedgerlinePolicy* policy = doc.ctx.policy;
 
-  SetupRule rules[] = {
+  Rule rules[] = {
       {"%%BeginFeature: *CvrM", job.cover_mode == 0, true, remove_feature},
       {"%%BeginFeature: *Pmed", job.insert_mode < 0, true, remove_feature},
       {"%%BeginFeature: *Tmed", job.interleave == 0, true, remove_feature},
@@ -127,18 +124,12 @@ void copy_setup_section(DocumentState& doc) {
   if (doc.at_end) return;
   doc.copy_and_read();  // "%%BeginSetup"
   while (!doc.at_end) {
-    if (line_matches(doc.line, "%%EndSetup")) {
+    if (doc.starts_with("%%EndSetup")) {
       if (!job.colour) doc.out.write(doc.gamma_block + "\n");
       doc.copy_and_read();
       return;
     }
-    SetupRule* rule = nullptr;
-    for (auto& candidate : rules) {
-      if (candidate.armed && contains(doc.line, candidate.text)) {
-        rule = &candidate;
-        break;
-      }
-    }
+    Rule* rule = find_rule(doc, rules, std::size(rules), true);
     if (!rule) {
       doc.copy_and_read();
       continue;

@@ -269,22 +269,22 @@ TEST(SetupRules, MediaSetupDependsOnTheOrderOfSlotAndMediaBlocks) {
   PassInput slot_first;
   slot_first.job.input_slot = "Tray2";
   std::string out = slot_first.run(cups_document(slot + media));
-  EXPECT_EQ(slot_first.job.media_setup, " ");
+  EXPECT_EQ(slot_first.found.media_setup, " ");
   EXPECT_NE(out.find(slot), std::string::npos);  // both blocks are copied unchanged
   EXPECT_NE(out.find(media), std::string::npos);
 
   PassInput media_first;
   media_first.job.input_slot = "Tray2";
   media_first.run(cups_document(media + slot));
-  EXPECT_EQ(media_first.job.media_setup,
+  EXPECT_EQ(media_first.found.media_setup,
             "\n<</ManualFeed false /MediaType (None) /DeferredMediaSelection true >> setpagedevice\n"
             "<</ManualFeed false /MediaPosition 1>> setpagedevice\n\n");
-  EXPECT_EQ(media_first.job.input_slot_code, "<</ManualFeed false /MediaPosition 1>> setpagedevice\n");
+  EXPECT_EQ(media_first.found.input_slot_code, "<</ManualFeed false /MediaPosition 1>> setpagedevice\n");
 
   PassInput split;  // a code line without "<<" continues on the next line
   split.job.input_slot = "Tray2";
   split.run(cups_document(feature("InputSlot Tray2", "1 dict dup\n<</MediaPosition 1>> setpagedevice")));
-  EXPECT_EQ(split.job.input_slot_code, "1 dict dup\n<</MediaPosition 1>> setpagedevice\n");
+  EXPECT_EQ(split.found.input_slot_code, "1 dict dup\n<</MediaPosition 1>> setpagedevice\n");
 }
 
 TEST(SetupRules, PolicyRulesRewriteFromThePpdChoices) {
@@ -330,7 +330,8 @@ TEST(Accounting, LedgerlineCommentsSurroundPagesAndTrailer) {
   in.ledgerline.server = "ll.example";
   in.ledgerline.port = "9443";
   in.job.job.page_count = 3;
-  in.options.parse("PageSize=Letter Stpl=Front");
+  in.options.add("PageSize", "Letter");
+  in.options.add("Stpl", "Front");
   std::string out = in.run(cups_document(""));
   const std::string page_block = "%%!R! CMNT PaperSize=Letter; EXIT;\n%%!R! CMNT Page=1,2; EXIT;\n%%PageTrailer\n";
   EXPECT_EQ(count_of(out, page_block), 3u);
@@ -373,7 +374,7 @@ TEST(DocumentEdges, EmptyInputAndHugePageCounts) {
   for (const auto& c : cases) {
     PassInput in;
     in.run("%!PS-Adobe-3.0\n%%EndComments\n" + std::string(c.line) + "/Pages 5 def\n%%BeginProlog\n");
-    EXPECT_EQ(in.job.job.page_count, c.pages) << c.line;
+    EXPECT_EQ(in.found.page_count, c.pages) << c.line;
   }
 }
 

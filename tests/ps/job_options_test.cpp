@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "job_options.h"
+#include "job_config.h"
 #include "ps_test_support.h"
 
 using namespace norvik;
@@ -68,9 +69,9 @@ TEST(Prescan, ReadsFeaturesAndPageCountsOfTheSetupAndBeyond) {
       {"header count only gives 0", "", head + "%%BeginSetup\n%%EndSetup\n", 0, 0, nullptr},
   };
   for (const auto& c : cases) {
-    OptionList options(c.options);
     LineReader reader(c.document);
-    PrescanResult r = ps_prescan(reader, options);
+    PrescanResult r = ps_prescan(reader);
+    OptionList options = effective_options(OptionList(c.options), r);
     EXPECT_EQ(r.page_count, c.page_count) << c.name;
     EXPECT_EQ(r.first_page_label, c.first_label) << c.name;
     const char* duplex = options.get("Duplex");
@@ -125,7 +126,7 @@ TEST(UserConfig, OverridesApplyOnlyForALocalAccount) {
   OptionList options(args.options);
   PsJob job = ps_collect_options(options, args);
   ASSERT_EQ(job.cover_mode, 0);  // number-up in the job options switches covers off ...
-  ps_apply_user_config(job, args);
+  ps_apply_user_config(job, args, load_job_config(args, DebugRuns::Ignored));
   EXPECT_EQ(job.cover_mode, 3);  // ... the configuration file does not
   EXPECT_EQ(job.job.title, "Payroll (final)");
   EXPECT_EQ(job.job.accounting_flag, 1);
@@ -136,7 +137,7 @@ TEST(UserConfig, OverridesApplyOnlyForALocalAccount) {
   JobArgs stranger = args;
   stranger.user = "no-such-user-xyz";
   PsJob other = ps_collect_options(options, stranger);
-  ps_apply_user_config(other, stranger);
+  ps_apply_user_config(other, stranger, load_job_config(stranger, DebugRuns::Ignored));
   EXPECT_EQ(other.cover_mode, 0);
   EXPECT_EQ(other.job.accounting_flag, 0);
   EXPECT_EQ(other.watermark_text, "");
@@ -146,12 +147,12 @@ TEST(UserConfig, BuiltInWatermarkNamesAreNoCustomText) {
   for (const char* name : {"Confidential", "Original", "Copy", "DoNotPhotoCopy", "Draft", "Final", "Proof"}) {
     JobArgs args{"NoConfigPrinter", "7", current_user(), "t", "1", std::string("Wtxt=") + name};
     PsJob job;
-    ps_apply_user_config(job, args);
+    ps_apply_user_config(job, args, load_job_config(args, DebugRuns::Ignored));
     EXPECT_EQ(job.watermark_text, "") << name;
   }
   JobArgs args{"NoConfigPrinter", "7", current_user(), "t", "1", "Wtxt=Custom.Top\\ Secret"};
   PsJob job;
-  ps_apply_user_config(job, args);
+  ps_apply_user_config(job, args, load_job_config(args, DebugRuns::Ignored));
   EXPECT_EQ(job.watermark_text, "Top Secret");
 }
 

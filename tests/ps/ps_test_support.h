@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "document_pass.h"
+#include "job_config.h"
 #include "system_settings.h"
 
 namespace norvik::ps::testing {
@@ -52,12 +53,13 @@ struct PassInput {
     ppd.open_file(fixture("ppd/norvik-c400-ps.ppd"));
   }
 
-  // Runs the pass over `document` and returns what it wrote.
+  // Runs the pass over `document` and returns what it wrote; what the pass learned is in `found`.
   std::string run(const std::string& document) {
-    DocumentContext context{job, args, options, ppd, ledgerline, has_policy ? &policy : nullptr};
+    UserConfig config = load_job_config(args, DebugRuns::Ignored);
+    DocumentContext context{job, args, options, config, ppd, ledgerline, has_policy ? &policy : nullptr};
     LineReader reader(document);
     Output out;
-    write_document(context, reader, out);
+    found = write_document(context, reader, out);
     return out.text();
   }
 
@@ -65,6 +67,7 @@ struct PassInput {
   JobArgs args;
   OptionList options;
   PrinterPpd ppd;
+  PassFindings found;
   LedgerlineSettings ledgerline;
   LedgerlinePolicy policy;
   bool has_policy = false;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "job_config.h"
 #include "ledgerline.h"
 #include "settings_file.h"
 #include "stored_value.h"
@@ -91,7 +92,7 @@ TEST_F(UserFiles, ReadsKeysByTheLineFormatRules) {
 TEST_F(UserFiles, LedgerlineSettingsKeepThePasswordAsAStoredValue) {
   write_text(config_path(), "QLV_enabled=ON\nQLV_notify=OFF\nQLV_blocking=OFF\nQLV_server=ll.example\nQLV_port=9443\n"
                             "QLV_username=kim\nQLV_password=" + *encrypt_stored_value("pa ss") + "\nQLV_server=second\n");
-  LedgerlineSettings s = read_ledgerline_settings(args());
+  LedgerlineSettings s = read_ledgerline_settings(load_job_config(args(), DebugRuns::Ignored), args());
   EXPECT_TRUE(s.enabled);
   EXPECT_TRUE(s.notify_conflicts);  // present and not "ON"
   EXPECT_FALSE(s.block_on_conflict);
@@ -102,7 +103,7 @@ TEST_F(UserFiles, LedgerlineSettingsKeepThePasswordAsAStoredValue) {
   EXPECT_EQ(s.job_user, user_);
 
   write_text(config_path(), "QLV_enabled=on\nQLV_notify=ON\nQLV_server=" + std::string(2000, 's') + "\n");
-  s = read_ledgerline_settings(args());
+  s = read_ledgerline_settings(load_job_config(args(), DebugRuns::Ignored), args());
   EXPECT_FALSE(s.enabled);
   EXPECT_FALSE(s.notify_conflicts);
   EXPECT_EQ(s.server.size(), 1023u);

@@ -10,27 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "job_args.h"
-
 namespace norvik {
 
 using SettingEntries = std::vector<std::pair<std::string, std::string>>;
 
-// Path of the printer configuration file a filter reads for this job. Debug runs (no printer
-// argument, or one that contains "./norfilter_pcl") take the user from the environment variable
-// USER and the printer from the PPD variable: the file name after the last "/" up to the first
-// "." (and write "PPD: <value>" to standard error).
-std::optional<std::string> job_config_path(const JobArgs& args);
-
-// The user name whose files the job reads (argv[2], or USER in a debug run).
-std::string job_config_user(const JobArgs& args);
-
-// Value of `key` in the job's printer configuration file. Absent when the file is missing or
-// untrusted, when no line has that key (exact, case-sensitive), or when the value is empty.
-// The first matching line counts. Every call reads the file again.
-std::optional<std::string> read_printer_setting(const JobArgs& args, const std::string& key);
-
-// Same lookup in a given file, trusted only when owned by `user` (see user_files.h).
+// Value of `key` in the file `path`, trusted only when owned by `user` (see user_files.h).
+// Absent when the file is missing or untrusted, when no line has that key, or when the value
+// is empty. Callers that need several keys read the file once with UserConfig instead.
 std::optional<std::string> read_setting_from_file(const std::string& path, const std::string& user,
                                                   const std::string& key);
 

@@ -1,5 +1,6 @@
 #include "settings_file.h"
 
+#include "user_config.h"
 #include "user_files.h"
 
 #include <fcntl.h>
@@ -26,20 +27,6 @@ struct LineBuffer {
   ~LineBuffer() { free(data); }
 };
 
-bool is_debug_run(const JobArgs& args) {
-  return args.printer.empty() || args.printer.find("./norfilter_pcl") != std::string::npos;
-}
-
-// "/etc/cups/ppd/Office.ppd" gives "Office".
-std::string printer_from_ppd_path(const char* ppd) {
-  std::string name = ppd ? ppd : "";
-  auto slash = name.rfind('/');
-  if (slash != std::string::npos) name = name.substr(slash + 1);
-  auto dot = name.find('.');
-  if (dot != std::string::npos) name = name.substr(0, dot);
-  return name;
-}
-
 // Writes `data` completely to `fd`.
 bool write_all(int fd, const std::string& data) {
   size_t done = 0;
@@ -65,61 +52,24 @@ std::string directory_of(const std::string& path) {
 
 }  // namespace
 
-std::string job_config_user(const JobArgs& args) {
-  if (is_debug_run(args)) {
-    const char* user = getenv("USER");
-    return user ? user : "";
-  }
-  return args.user;
-}
-
-std::optional<std::string> job_config_path(const JobArgs& args) {
-  if (is_debug_run(args)) {
-    const char* ppd = getenv("PPD");
-    fprintf(stderr, "PPD: %s\n", ppd ? ppd : "(null)");
-    return printer_config_path(job_config_user(args), printer_from_ppd_path(ppd));
-  }
-  return printer_config_path(args.user, args.printer);
-}
-
 std::optional<std::string> read_setting_from_file(const std::string& path, const std::string& user,
                                                   const std::string& key) {
-  FilePtr file(open_trusted_user_file(path, user));
-  if (!file) return std::nullopt;
-
-  LineBuffer line;
-  ssize_t length;
-  while ((length = getline(&line.data, &line.capacity, file.get())) > 0) {
-    const char* start = line.data;
-    while (*start == '=') start++;
-    const char* eq = strchr(start, '=');
-    if (!eq) continue;
-    if (static_cast<size_t>(eq - start) != key.size() || strncmp(start, key.data(), key.size()) != 0) continue;
-    std::string value(eq + 1, static_cast<size_t>(line.data + length - (eq + 1)));
-    if (!value.empty() && value.back() == '\n') value.pop_back();
-    if (value.empty()) return std::nullopt;
-    return value;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> read_printer_setting(const JobArgs& args, const std::string& key) {
-  auto path = job_config_path(args);
-  if (!path) return std::nullopt;
-  return read_setting_from_file(*path, job_config_user(args), key);
+  return UserConfig::read(path, user).get(key);
 }
 
 bool read_usage_consent(const std::string& user) {
   auto path = settings_file_path(user);
   if (!path) return false;
-  FilePtr file(open_trusted_user_file(*path, user));
-  if (!file) return false;
+  std::string text;
+  if (read_trusted_user_file(*path, user, text) != UserFileRead::Read) return false;
 
+  // Only whole lines count: a last line without a line feed never matches.
   bool consent = false;
-  LineBuffer line;
-  while (getline(&line.data, &line.capacity, file.get()) > 0) {
-    if (strcmp(line.data, "Telemetry=True\n") == 0) consent = true;
-    else if (strcmp(line.data, "Telemetry=False\n") == 0) consent = false;
+  std::string_view rest = text;
+  for (size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+    std::string_view line = rest.substr(0, end);
+    if (line == "Telemetry=True") consent = true;
+    else if (line == "Telemetry=False") consent = false;
   }
   return consent;
 }

@@ -4,24 +4,25 @@
 #include <cups/cups.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-namespace norvik::ps {
+namespace norvik {
 
 class OptionList {
  public:
   OptionList() = default;
-  explicit OptionList(const std::string& text) { parse(text); }
+  // Parses an option text with CUPS's own parser, which honours the quoting and backslash
+  // escapes the scheduler writes ("JobName=My\ Report" is one value).
+  explicit OptionList(const std::string& text) { count_ = cupsParseOptions(text.c_str(), 0, &options_); }
   ~OptionList() { cupsFreeOptions(count_, options_); }
-  OptionList(const OptionList&) = delete;
+  OptionList(const OptionList& other) {
+    for (int i = 0; i < other.count_; i++) add(other.options_[i].name, other.options_[i].value);
+  }
   OptionList& operator=(const OptionList&) = delete;
 
-  // Replaces the list by the options of `text`.
-  void parse(const std::string& text) {
-    cupsFreeOptions(count_, options_);
-    count_ = 0;
-    options_ = nullptr;
-    count_ = cupsParseOptions(text.c_str(), count_, &options_);
-  }
+  // Adds `name` or replaces its value.
   void add(const std::string& name, const std::string& value) {
     count_ = cupsAddOption(name.c_str(), value.c_str(), count_, &options_);
   }
@@ -37,4 +38,4 @@ class OptionList {
   cups_option_t* options_ = nullptr;
 };
 
-}  // namespace norvik::ps
+}  // namespace norvik

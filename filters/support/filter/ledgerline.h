@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job_args.h"
+#include "user_config.h"
 
 namespace norvik {
 
@@ -37,8 +38,8 @@ struct LedgerlinePolicy {
   std::string user_token;
 };
 
-// Reads the connection settings of the job's printer configuration file. Texts are cut to
-// 1023 bytes; absent keys leave the switches off and the texts empty.
-LedgerlineSettings read_ledgerline_settings(const JobArgs& args);
+// The connection settings of the job's printer configuration file. Texts are cut to 1023
+// bytes; absent keys leave the switches off and the texts empty.
+LedgerlineSettings read_ledgerline_settings(const UserConfig& config, const JobArgs& args);
 
 }  // namespace norvik

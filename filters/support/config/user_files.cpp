@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace norvik {
@@ -46,9 +47,10 @@ static bool owned_and_private(const struct stat& st, uid_t uid) {
   return st.st_uid == uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-FILE* open_trusted_user_file(const std::string& path, const std::string& user) {
+UserFileRead read_trusted_user_file(const std::string& path, const std::string& user, std::string& text) {
+  text.clear();
   auto uid = account_uid(user);
-  if (!uid) return nullptr;
+  if (!uid) return UserFileRead::Missing;
 
   // The directory is the part before the last "/": it must belong to the user as well,
   // otherwise someone else could replace the file inside it.
@@ -56,18 +58,38 @@ FILE* open_trusted_user_file(const std::string& path, const std::string& user) {
   std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
   struct stat dir_st;
   if (stat(dir.c_str(), &dir_st) != 0 || !S_ISDIR(dir_st.st_mode) || !owned_and_private(dir_st, *uid))
-    return nullptr;
+    return UserFileRead::Missing;
 
-  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  // O_NONBLOCK: opening a FIFO must not wait for a writer before the type check below.
+  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return UserFileRead::Missing;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !owned_and_private(st, *uid)) {
     close(fd);
-    return nullptr;
+    return UserFileRead::Missing;
   }
-  FILE* file = fdopen(fd, "r");
-  if (!file) close(fd);
-  return file;
+  if (static_cast<unsigned long long>(st.st_size) > kUserFileMax) {
+    close(fd);
+    return UserFileRead::TooLarge;
+  }
+
+  // Read one byte past the limit, so a file that grew since fstat is caught too.
+  text.resize(kUserFileMax + 1);
+  size_t used = 0;
+  for (;;) {
+    ssize_t n = read(fd, text.data() + used, text.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    used += static_cast<size_t>(n);
+    if (used == text.size()) break;
+  }
+  close(fd);
+  if (used > kUserFileMax) {
+    text.clear();
+    return UserFileRead::TooLarge;
+  }
+  text.resize(used);
+  return UserFileRead::Read;
 }
 
 }  // namespace norvik

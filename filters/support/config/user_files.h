@@ -8,7 +8,7 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,9 +29,16 @@ std::optional<std::string> settings_file_path(const std::string& user);
 // <data root>/<user>/<printer>.cfg.
 std::optional<std::string> printer_config_path(const std::string& user, const std::string& printer);
 
-// Opens `path` for reading when the file and its directory are owned by the account `user`
-// and not writable by group or others; otherwise (or when it cannot be opened) nullptr.
-// The check is made on the opened file, so a file swapped in between cannot slip through.
-FILE* open_trusted_user_file(const std::string& path, const std::string& user);
+// Largest per-user file a filter reads; a larger one counts as missing.
+constexpr size_t kUserFileMax = 1 << 20;
+
+enum class UserFileRead { Read, Missing, TooLarge };
+
+// Reads the whole of `path` into `text` when the file and its directory are owned by the
+// account `user` and not writable by group or others. Anything but a regular file (a link, a
+// FIFO, a device) counts as missing: the file is opened without following links and without
+// blocking, and the checks are made on the opened file, so a file swapped in between cannot
+// slip through. A file over kUserFileMax bytes is not read (TooLarge).
+UserFileRead read_trusted_user_file(const std::string& path, const std::string& user, std::string& text);
 
 }  // namespace norvik

@@ -1,0 +1,95 @@
+#include "norfilter.h"
+
+#include <string>
+
+#include "cups_message.h"
+#include "document_pass.h"
+#include "job_config.h"
+#include "job_options.h"
+#include "ledgerline.h"
+#include "option_list.h"
+#include "printer_ppd.h"
+#include "spool_file.h"
+
+namespace norvik::ps {
+
+namespace {
+
+// Copies the input into the spool file, handing each DSC comment line to the pre-scan; the
+// text between comment lines is copied in blocks without being looked at.
+bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result) {
+  LineReader input(input_fd);
+  Output copy(spool.fd());
+  Prescanner scanner;
+  std::string line;
+  for (;;) {
+    input.copy_to_next_comment(copy);
+    if (!input.next(line)) break;
+    copy.write(line);
+    scanner.feed(line, input.whole());
+  }
+  result = scanner.result();
+  if (input.failed()) {
+    cups_message(MessageLevel::Error, "Unable to read the document.");
+    return false;
+  }
+  if (!copy.flush() || !spool.rewind()) {
+    cups_message(MessageLevel::Error, "Unable to copy the document into a temporary file.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
+  PrinterPpd ppd;
+  if (!ppd.open_for_job(args.printer))
+    cups_message(MessageLevel::Debug, "No PPD for printer \"%s\"; printer features stay as the document has them.",
+                 args.printer.c_str());
+
+  // The document is spooled so it can be read again for output, and pre-scanned on the way.
+  SpoolFile spool;
+  if (!spool.create()) {
+    cups_message(MessageLevel::Error, "Unable to create a temporary file for the document.");
+    return 1;
+  }
+  PrescanResult prescan;
+  if (!spool_and_prescan(input_fd, spool, prescan)) return 1;
+
+  // The job's own options, and the effective ones that add the document's feature choices.
+  const OptionList job_options(args.options);
+  const UserConfig config = is_local_account(args.user) ? load_job_config(args, DebugRuns::Ignored) : UserConfig();
+  if (config.has("CustomBox") && !user_box(config))
+    cups_message(MessageLevel::Warning, "The user box number is not a number; the job is not stored in a user box.");
+
+  PsJob job = ps_collect_options(effective_options(job_options, prescan), args);
+  ps_apply_user_config(job, args, config);
+  job.job.page_count = prescan.page_count;
+  job.job.first_page_label = prescan.first_page_label;
+  job.number_up = 1;  // several pages per sheet are laid out before this filter, never by it
+
+  // The Ledgerline check reads the job's own choices marked on the PPD.
+  ppd.mark(job_options);
+
+  // The Ledgerline print-management check (login, policy, refusal or adjustment of the job)
+  // and the usage report plug in here: they run before anything is written to the printer.
+  LedgerlineSettings ledgerline;
+  const LedgerlinePolicy* policy = nullptr;
+
+  const DocumentContext context{job, args, job_options, config, ppd, ledgerline, policy};
+  LineReader document(spool.fd());
+  Output out(output_fd);
+  write_document(context, document, out);
+  if (!out.flush()) {
+    cups_message(MessageLevel::Error, "Unable to write the print job; it was not sent whole.");
+    return 1;
+  }
+  if (document.failed()) {
+    cups_message(MessageLevel::Error, "Unable to read the document back from its temporary file.");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace norvik::ps

@@ -1,0 +1,74 @@
+// Line-by-line reading of a document, with block copies of the text between DSC comments.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output.h"
+
+namespace norvik {
+
+// Longest line handed out at once; a longer line arrives as several pieces.
+constexpr size_t kMaxLine = 8191;
+
+// True when `line` begins with `keyword`, comparing only as far as the shorter of the two
+// reaches: a line that is itself a beginning of the keyword matches too, in particular the empty
+// line that the reader hands out at the end of the input. Every section loop therefore also
+// ends at the end of the input.
+inline bool line_matches(std::string_view line, std::string_view keyword) {
+  size_t n = line.size() < keyword.size() ? line.size() : keyword.size();
+  return line.compare(0, n, keyword.substr(0, n)) == 0;
+}
+
+inline bool contains(std::string_view line, std::string_view text) {
+  return line.find(text) != std::string_view::npos;
+}
+
+// The line without its line end: a line feed, or a carriage return and a line feed.
+inline std::string_view line_text(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// Buffered reader over a file descriptor or a memory text.
+class LineReader {
+ public:
+  explicit LineReader(int fd);
+  explicit LineReader(std::string_view text);
+
+  // Reads the next line with its line end, or a piece of at most kMaxLine bytes of a longer
+  // line. At the end of the input `line` becomes empty and the result is false.
+  bool next(std::string& line);
+
+  // True when the line last handed out is a whole line: it began at the start of a line, ended
+  // with a line feed (or carriage return and line feed) or at the end of the input, and holds
+  // no other carriage return. Pieces of longer lines and runs of carriage-return-only lines
+  // are not whole, and no rule ever matches them.
+  bool whole() const { return whole_; }
+
+  // Copies, in large blocks, everything up to the start of the next line that begins with "%%"
+  // (or to the end of the input). The line itself is left for next().
+  void copy_to_next_comment(Output& out);
+
+  // Copies everything not yet read to `out` in large blocks.
+  void copy_rest(Output& out);
+
+  // True once reading the descriptor has failed (not at a normal end of the input).
+  bool failed() const { return failed_; }
+
+ private:
+  bool fill();
+  void take(Output& out, size_t length);
+
+  int fd_ = -1;
+  std::vector<char> buffer_;
+  size_t begin_ = 0, end_ = 0;
+  bool eof_ = false;
+  bool failed_ = false;
+  bool at_line_start_ = true;
+  bool whole_ = false;
+};
+
+}  // namespace norvik

@@ -1,0 +1,42 @@
+// The filter's output writer: buffered writes to a file descriptor (the printer job on standard
+// output, or the spool file), or into memory when built without one, for the tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cups_message.h"
+
+namespace norvik {
+
+class Output {
+ public:
+  Output() = default;
+  explicit Output(int fd) : fd_(fd) {}
+  ~Output() { flush(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  // Appends `text`; a text of a buffer's size or more goes out directly after what is buffered.
+  void write(std::string_view text);
+  void write(const char* data, size_t length) { write(std::string_view(data, length)); }
+  void format(const char* format, ...) NORVIK_PRINTF(2, 3);
+
+  // Writes out what is buffered; false once any write has failed (disk full, closed pipe).
+  bool flush();
+  // True once a write has failed; everything written after that is dropped.
+  bool failed() const { return failed_; }
+
+  // Everything written so far (memory mode).
+  const std::string& text() const { return buffer_; }
+
+ private:
+  bool write_fd(const char* data, size_t length);
+
+  static constexpr size_t kFlushSize = 1 << 17;
+  int fd_ = -1;
+  bool failed_ = false;
+  std::string buffer_;
+};
+
+}  // namespace norvik

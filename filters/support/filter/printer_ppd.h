@@ -1,0 +1,59 @@
+// The printer's PPD for one job: from the PPD environment variable when the scheduler set it,
+// else fetched from the CUPS server by queue name (that temporary copy is deleted as soon as it
+// has been read). Lookups return small value types; a missing PPD finds nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "option_list.h"
+
+struct ppd_file_s;
+
+namespace norvik {
+
+struct PpdChoice {
+  std::string name;  // the choice keyword, e.g. "DuplexTumble"
+  std::string code;  // its PostScript or PJL code
+};
+
+// A UI constraint: the first option and choice exclude the second (a choice may be empty).
+struct PpdConstraint {
+  std::string option1, choice1, option2, choice2;
+};
+
+class PrinterPpd {
+ public:
+  PrinterPpd() = default;
+  ~PrinterPpd();
+  PrinterPpd(const PrinterPpd&) = delete;
+  PrinterPpd& operator=(const PrinterPpd&) = delete;
+
+  // Opens the job's PPD: $PPD when set and not empty, else the scheduler's copy for `printer`.
+  bool open_for_job(const std::string& printer);
+  // Opens a PPD file directly; the file is not deleted.
+  bool open_file(const std::string& path);
+  bool is_open() const { return ppd_ != nullptr; }
+
+  // Marks the PPD defaults, then the given job options.
+  void mark(const OptionList& options);
+
+  // The choice of `keyword` at `index` in file order.
+  std::optional<PpdChoice> choice_at(const char* keyword, int index) const;
+  int choice_count(const char* keyword) const;
+  // The PPD's own default choice of `keyword` (the *Default line), whatever was marked.
+  std::optional<std::string> default_choice(const char* keyword) const;
+  // The marked choice of `keyword` (after mark()).
+  std::optional<std::string> marked_choice(const char* keyword) const;
+  // The value of the first attribute `name` (with the given specifier when not empty).
+  std::optional<std::string> attribute(const char* name, const char* spec = "") const;
+  // The *ModelName value, or empty.
+  std::string model_name() const;
+  std::vector<PpdConstraint> constraints() const;
+
+ private:
+  ppd_file_s* ppd_ = nullptr;
+};
+
+}  // namespace norvik
