@@ -1,5 +1,6 @@
 #include "job_options.h"
 
+#include "job_marker.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -271,13 +272,7 @@ std::optional<std::string> user_box(const UserConfig& config) {
 }
 
 void apply_watermark_marker(PsJob& job, const JobArgs& args) {
-  if (args.title.find('/') != std::string::npos || args.job_id.find('/') != std::string::npos) return;
-  std::string path = "/tmp/" + args.job_id + "_" + args.title;
-  if (path.size() > 8191) return;
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return;
-  job.watermark_on = false;
-  if (S_ISREG(st.st_mode)) unlink(path.c_str());
+  if (take_job_marker(args)) job.watermark_on = false;
 }
 
 }  // namespace norvik::ps

@@ -15,17 +15,6 @@ namespace {
 
 constexpr const char* kUel = "\033%-12345X";
 
-bool is_continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
-
-// The first `max` bytes of `text`, moved back to the start of a UTF-8 character when the cut
-// would fall inside one.
-std::string utf8_prefix(const std::string& text, size_t max) {
-  if (text.size() <= max) return text;
-  size_t cut = max;
-  while (cut > 0 && is_continuation(static_cast<unsigned char>(text[cut]))) cut--;
-  return text.substr(0, cut);
-}
-
 // The job name written in front of the document: at most 79 bytes, or 65 bytes, a space and
 // the local time when the input switched the timestamp on.
 std::string shortened_job_name(const std::string& title, bool timestamp) {

@@ -42,4 +42,79 @@ std::string postscript_string_text(std::string_view text) {
   return out;
 }
 
+std::string utf8_prefix(std::string_view text, size_t max) {
+  if (text.size() <= max) return std::string(text);
+  size_t cut = max;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) cut--;
+  return std::string(text.substr(0, cut));
+}
+
+bool is_secret_key(std::string_view key) {
+  std::string lower;
+  for (char c : key) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (const char* word : {"pass", "pwd", "pin", "login", "accesscode", "holdkey", "token"})
+    if (lower.find(word) != std::string::npos) return true;
+  return false;
+}
+
+std::string mask_pjl_secrets(std::string_view pjl) {
+  std::string out;
+  while (!pjl.empty()) {
+    size_t end = pjl.find('\n');
+    std::string_view line = pjl.substr(0, end == std::string_view::npos ? pjl.size() : end + 1);
+    pjl.remove_prefix(line.size());
+    size_t eq = line.find('=');
+    size_t key_start = eq == std::string_view::npos ? 0 : line.find_last_of(" \t", eq);
+    key_start = key_start == std::string_view::npos ? 0 : key_start + 1;
+    if (eq == std::string_view::npos || !is_secret_key(line.substr(key_start, eq - key_start))) {
+      out += line;
+      continue;
+    }
+    // Keep the quotes and the line end; only the value goes.
+    size_t value_start = eq + 1;
+    bool quoted = value_start < line.size() && line[value_start] == '"';
+    size_t value_end = line.find_first_of(quoted ? "\"" : "\r\n", value_start + (quoted ? 1 : 0));
+    if (value_end == std::string_view::npos) value_end = line.size();
+    out += line.substr(0, value_start + (quoted ? 1 : 0));
+    out += "****";
+    out += line.substr(value_end);
+  }
+  return out;
+}
+
+std::string mask_option_secrets(std::string_view options) {
+  std::string out;
+  size_t i = 0;
+  while (i < options.size()) {
+    if (options[i] == ' ' || options[i] == '\t') {
+      out += options[i++];
+      continue;
+    }
+    // One word: key[=value], the value possibly quoted or with backslash escapes.
+    size_t start = i;
+    size_t eq = std::string_view::npos;
+    char quote = 0;
+    for (; i < options.size(); i++) {
+      char c = options[i];
+      if (c == '\\' && i + 1 < options.size()) {
+        i++;
+      } else if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == ' ' || c == '\t') {
+        break;
+      } else if (c == '=' && eq == std::string_view::npos) {
+        eq = i;
+      }
+    }
+    std::string_view word = options.substr(start, i - start);
+    if (eq != std::string_view::npos && is_secret_key(options.substr(start, eq - start)))
+      out += std::string(word.substr(0, eq - start + 1)) + "****";
+    else
+      out += word;
+  }
+  return out;
+}
+
 }  // namespace norvik

@@ -22,4 +22,17 @@ std::string single_line_text(std::string_view text);
 // backslash and control characters removed.
 std::string postscript_string_text(std::string_view text);
 
+// The first `max` bytes of `text`, moved back to the start of a UTF-8 character when the cut
+// would fall inside one.
+std::string utf8_prefix(std::string_view text, size_t max);
+
+// Copies of device commands and job arguments for standard error: the values of passwords,
+// PINs, access codes, tokens and login names are replaced by "****". A key is secret when its
+// name contains (in any case) "pass", "pwd", "pin", "login", "accesscode", "holdkey" or "token".
+bool is_secret_key(std::string_view key);
+// In PJL text: `@PJL SET KEY="value"` and `KEY=value` lines.
+std::string mask_pjl_secrets(std::string_view pjl);
+// In a CUPS option text: `key=value` words (quoted or escaped values included).
+std::string mask_option_secrets(std::string_view options);
+
 }  // namespace norvik
