@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Throughput and peak memory of norfilter beside CUPS's pstops and cat, in one run.
 
-Builds a large DSC PostScript document (thousands of pages, tens of MB), lets pstops prepare
-it for the colour test printer as CUPS would, then times, on that same input:
+Two documents, each prepared by pstops for the colour test printer as CUPS would:
+  - "long lines": a generated DSC document, thousands of pages of text and a rectangle;
+  - "short lines": a long text made into PDF by CUPS's texttopdf and into PostScript by
+    poppler's pdftops, which writes lines of a few bytes each (the common case for PDF jobs).
+On each, it times:
   cat        prepared document -> /dev/null   (the floor: reading and writing the bytes)
   pstops     raw document -> prepared document (CUPS's own PostScript filter)
   norfilter  prepared document -> printer job  (this project's filter)
@@ -10,7 +13,7 @@ Each is run several times; the best wall time counts. Peak memory (maximum resid
 reported by GNU time for each child. norfilter is also run on a document a fifth of the size,
 to show whether its memory grows with the document.
 
-Usage: ps_filter_bench.py BUILD_DIR [--pages N] [--runs N]
+Usage: ps_filter_bench.py BUILD_DIR [--pages N] [--text-pages N] [--runs N]
 """
 import argparse
 import os
@@ -22,6 +25,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PPD = os.path.join(ROOT, "tests", "fixtures", "ppd", "norvik-c400-ps.ppd")
 PSTOPS = "/usr/lib/cups/filter/pstops"
+TEXTTOPDF = "/usr/lib/cups/filter/texttopdf"
+PDFTOPS = "/usr/bin/pdftops"
 
 
 def make_document(path, pages):
@@ -38,6 +43,23 @@ def make_document(path, pages):
             f.write(body_lines)
             f.write("showpage\n")
         f.write(f"%%Trailer\n%%Pages: {pages}\n%%EOF\n")
+
+
+def make_short_line_document(tmp, pages, env):
+    """A long text through texttopdf and pdftops: the raw PostScript of a PDF job."""
+    words = "the quick brown fox jumps over lazy dog printer office report quarterly budget meeting".split()
+    text = os.path.join(tmp, "long.txt")
+    with open(text, "w") as f:
+        for i in range(60 * pages):
+            f.write(" ".join(words[(i * 7 + k * 3) % len(words)] for k in range(11)) + f" {i}\n")
+    pdf = os.path.join(tmp, "long.pdf")
+    with open(pdf, "wb") as out:
+        subprocess.run([TEXTTOPDF, "1", "bench", "Benchmark", "1", "", text], stdout=out,
+                       stderr=subprocess.DEVNULL, env=dict(env, CONTENT_TYPE="text/plain"), check=True)
+    raw = os.path.join(tmp, "short-raw.ps")
+    subprocess.run([PDFTOPS, "-level2", pdf, raw], check=True)
+    os.unlink(pdf)
+    return raw
 
 
 def run_once(argv, stdin_path, stdout_path, env, argv0=None):
@@ -71,6 +93,7 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--pages", type=int, default=10000)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--text-pages", type=int, default=2000)
     opts = parser.parse_args()
     norfilter = os.path.join(os.path.abspath(opts.build_dir), "filters", "ps", "norfilter")
 
@@ -78,31 +101,42 @@ def main():
         env = dict(os.environ)
         env.update({"PPD": PPD, "CUPS_SERVER": os.path.join(tmp, "no-scheduler.sock"), "TMPDIR": tmp})
         job = ["1", "bench", "Benchmark", "1", "Duplex=DuplexNoTumble"]
-
-        sizes = {}
-        for pages in (opts.pages // 5, opts.pages):
-            raw = os.path.join(tmp, f"raw-{pages}.ps")
-            prepared = os.path.join(tmp, f"prepared-{pages}.ps")
-            make_document(raw, pages)
-            run_once([PSTOPS] + job, raw, prepared, env)
-            sizes[pages] = (raw, prepared)
-
-        raw, prepared = sizes[opts.pages]
         out = os.path.join(tmp, "out")
-        cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], prepared, out, env)
-        pstops_t, pstops_m = best_of(opts.runs, [PSTOPS] + job, raw, out, env)
-        nf_t, nf_m = best_of(opts.runs, [norfilter] + job, prepared, out, env, argv0="BenchPrinter")
-        small_t, small_m = best_of(opts.runs, [norfilter] + job, sizes[opts.pages // 5][1], out, env, argv0="BenchPrinter")
 
-        mb = os.path.getsize(prepared) / 1e6
-        print(f"document: {opts.pages} pages, {mb:.1f} MB prepared; best of {opts.runs} runs")
-        print(f"{'program':<12}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
-        for name, t, m in (("cat", cat_t, cat_m), ("pstops", pstops_t, pstops_m), ("norfilter", nf_t, nf_m)):
-            print(f"{name:<12}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
-        print(f"norfilter / pstops time:  {nf_t / pstops_t:.3f}  (target: at most 0.5)")
-        print(f"norfilter / cat time:     {nf_t / cat_t:.3f}")
+        def prepare(raw, name):
+            prepared = os.path.join(tmp, f"prepared-{name}.ps")
+            run_once([PSTOPS] + job, raw, prepared, env)
+            return prepared
+
+        def measure(name, raw, prepared):
+            mb = os.path.getsize(prepared) / 1e6
+            cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], prepared, out, env)
+            pstops_t, pstops_m = best_of(opts.runs, [PSTOPS] + job, raw, out, env)
+            nf_t, nf_m = best_of(opts.runs, [norfilter] + job, prepared, out, env, argv0="BenchPrinter")
+            print(f"\n{name}: {mb:.1f} MB prepared, {os.path.getsize(prepared) / sum(1 for _ in open(prepared, 'rb')):.1f} "
+                  f"bytes per line; best of {opts.runs} runs")
+            print(f"{'program':<12}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
+            for prog, t, m in (("cat", cat_t, cat_m), ("pstops", pstops_t, pstops_m), ("norfilter", nf_t, nf_m)):
+                print(f"{prog:<12}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
+            print(f"norfilter / pstops time:  {nf_t / pstops_t:.3f}  (target: at most 0.25)")
+            print(f"norfilter / cat time:     {nf_t / cat_t:.3f}  (target: at most 4)")
+            return nf_m
+
+        # Long lines, at two sizes to show whether memory grows with the document.
+        small_raw = os.path.join(tmp, "raw-small.ps")
+        make_document(small_raw, opts.pages // 5)
+        small_prepared = prepare(small_raw, "small")
+        raw = os.path.join(tmp, "raw.ps")
+        make_document(raw, opts.pages)
+        nf_m = measure(f"long lines, {opts.pages} pages", raw, prepare(raw, "long"))
+        _, small_m = best_of(opts.runs, [norfilter] + job, small_prepared, out, env, argv0="BenchPrinter")
         print(f"norfilter peak memory, {opts.pages} vs {opts.pages // 5} pages: {nf_m} KB vs {small_m} KB "
               f"(ratio {nf_m / small_m:.3f}; target: no growth with the document)")
+        for path in (small_raw, small_prepared, raw):
+            os.unlink(path)
+
+        short_raw = make_short_line_document(tmp, opts.text_pages, env)
+        measure(f"short lines, {opts.text_pages} pages of text", short_raw, prepare(short_raw, "short"))
 
 
 if __name__ == "__main__":

@@ -15,17 +15,17 @@ namespace norvik::ps {
 
 namespace {
 
-// Copies the input into the spool file, handing each DSC comment line to the pre-scan; the
-// text between comment lines is copied in blocks without being looked at.
+// Copies the input into the spool file block by block as it is read, handing each DSC comment
+// line to the pre-scan; the text between comment lines is passed over.
 bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result) {
   LineReader input(input_fd);
   Output copy(spool.fd());
+  input.set_tap(&copy);
   Prescanner scanner;
   std::string line;
   for (;;) {
-    input.copy_to_next_comment(copy);
+    input.copy_to_next_comment(nullptr);
     if (!input.next(line)) break;
-    copy.write(line);
     scanner.feed(line, input.whole());
   }
   result = scanner.result();

@@ -46,6 +46,7 @@ bool LineReader::fill() {
       eof_ = true;
       break;
     }
+    if (tap_) tap_->write(buffer_.data() + end_, static_cast<size_t>(n));
     end_ += static_cast<size_t>(n);
     break;
   }
@@ -80,14 +81,14 @@ bool LineReader::next(std::string& line) {
   }
 }
 
-void LineReader::take(Output& out, size_t length) {
+void LineReader::take(Output* out, size_t length) {
   if (length == 0) return;
-  out.write(buffer_.data() + begin_, length);
+  if (out) out->write(buffer_.data() + begin_, length);
   at_line_start_ = buffer_[begin_ + length - 1] == '\n';
   begin_ += length;
 }
 
-void LineReader::copy_to_next_comment(Output& out) {
+void LineReader::copy_to_next_comment(Output* out) {
   for (;;) {
     const char* begin = buffer_.data() + begin_;
     const char* end = buffer_.data() + end_;
@@ -106,9 +107,10 @@ void LineReader::copy_to_next_comment(Output& out) {
 }
 
 void LineReader::copy_rest(Output& out) {
-  do {
-    take(out, end_ - begin_);
-  } while (fill() && end_ > begin_);
+  take(&out, end_ - begin_);
+  if (fd_ < 0 || eof_) return;
+  eof_ = true;
+  if (!out.send_rest_of(fd_)) failed_ = true;
 }
 
 }  // namespace norvik

@@ -49,8 +49,14 @@ class LineReader {
   bool whole() const { return whole_; }
 
   // Copies, in large blocks, everything up to the start of the next line that begins with "%%"
-  // (or to the end of the input). The line itself is left for next().
-  void copy_to_next_comment(Output& out);
+  // (or to the end of the input). The line itself is left for next(). With no output, the
+  // text is passed over.
+  void copy_to_next_comment(Output* out);
+  void copy_to_next_comment(Output& out) { copy_to_next_comment(&out); }
+
+  // Every block read from the descriptor from now on is also written to `tap` as it arrives,
+  // so a copy of the whole input costs one write per block and nothing more.
+  void set_tap(Output* tap) { tap_ = tap; }
 
   // Copies everything not yet read to `out` in large blocks.
   void copy_rest(Output& out);
@@ -60,9 +66,10 @@ class LineReader {
 
  private:
   bool fill();
-  void take(Output& out, size_t length);
+  void take(Output* out, size_t length);
 
   int fd_ = -1;
+  Output* tap_ = nullptr;
   std::vector<char> buffer_;
   size_t begin_ = 0, end_ = 0;
   bool eof_ = false;

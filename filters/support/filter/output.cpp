@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,47 @@ void Output::format(const char* fmt, ...) {
   va_end(ap);
   big.pop_back();
   write(big);
+}
+
+bool Output::send_rest_of(int in_fd) {
+  if (fd_ < 0 || !flush()) {
+    // Memory mode (or a failed output): read the rest the ordinary way.
+    char block[1 << 16];
+    for (;;) {
+      ssize_t n = ::read(in_fd, block, sizeof block);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) return true;
+      write(block, static_cast<size_t>(n));
+    }
+  }
+  bool use_sendfile = true;
+  for (;;) {
+    ssize_t n;
+    if (use_sendfile) {
+      n = sendfile(fd_, in_fd, nullptr, 1 << 30);
+      if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
+        use_sendfile = false;  // not supported for this pair of files
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        // Either side may have failed; a read of the input tells which.
+        char probe;
+        if (::read(in_fd, &probe, 0) < 0) return false;
+        failed_ = true;
+        return true;
+      }
+      if (n == 0) return true;
+      continue;
+    }
+    char block[1 << 16];
+    n = ::read(in_fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!write_fd(block, static_cast<size_t>(n))) return true;
+  }
 }
 
 bool Output::flush() {

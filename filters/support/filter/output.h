@@ -22,6 +22,11 @@ class Output {
   void write(const char* data, size_t length) { write(std::string_view(data, length)); }
   void format(const char* format, ...) NORVIK_PRINTF(2, 3);
 
+  // Sends everything from `in_fd`'s current offset to its end, after what is buffered; the
+  // kernel copies the bytes without passing them through this process when it can. False when
+  // reading `in_fd` failed (a failed write shows in failed()).
+  bool send_rest_of(int in_fd);
+
   // Writes out what is buffered; false once any write has failed (disk full, closed pipe).
   bool flush();
   // True once a write has failed; everything written after that is dropped.
@@ -33,7 +38,7 @@ class Output {
  private:
   bool write_fd(const char* data, size_t length);
 
-  static constexpr size_t kFlushSize = 1 << 17;
+  static constexpr size_t kFlushSize = 1 << 15;
   int fd_ = -1;
   bool failed_ = false;
   std::string buffer_;
