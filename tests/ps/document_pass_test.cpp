@@ -363,6 +363,63 @@ TEST(LongLines, AreCopiedUnchangedInPieces) {
   EXPECT_EQ(count_of(out, long_line), 2u);
 }
 
+TEST(LongLines, OnlyWholeLinesMeetTheRules) {
+  // A title longer than a line piece stays one whole line; no piece of it becomes a line of code.
+  const std::string long_title = "%%Title: " + std::string(9000, 't') + "\n";
+  PassInput title;
+  std::string doc = cups_document("");
+  doc.replace(doc.find("%%Title: doc title\n"), 19, long_title);
+  std::string out = title.run(doc);
+  EXPECT_NE(out.find("%%Creator: app\n"), std::string::npos);
+  EXPECT_NE(out.find(long_title), std::string::npos);
+  EXPECT_EQ(count_of(out, "%%Title: "), 1u);
+
+  // A rule's text in a later piece of a long line, or inside a run of carriage-return lines,
+  // fires nothing: the line is copied whole.
+  const std::string wm_later = "% " + std::string(9000, 'w') + " /WMTEXT (x) def\n";
+  const std::string cr_run = "/WMSIZE 1 def\r/WMTEXT (y) def\r%%BeginFeature: *Duplex DuplexTumble\n";
+  PassInput pieces;
+  pieces.job.watermark_text = "Secret";
+  out = pieces.run(cups_document(wm_later + cr_run));
+  EXPECT_NE(out.find(wm_later), std::string::npos);
+  EXPECT_NE(out.find(cr_run), std::string::npos);
+}
+
+TEST(MalformedInput, FeatureBlockWithoutEndFeatureLosesNothingAfterIt) {
+  // The replacing rules stop at the next block or the end of the setup section.
+  struct Case {
+    const char* name;
+    std::string setup;
+    std::string kept;
+  } cases[] = {
+      {"duplex block before the end of setup", "[{\n%%BeginFeature: *Duplex DuplexTumble\ncode\n", ""},
+      {"duplex block before another block", "[{\n%%BeginFeature: *Duplex DuplexTumble\ncode\n" + feature("Stpl Front", "staple"),
+       "%%BeginFeature: *Stpl Front\nstaple\n%%EndFeature\n"},
+      {"accounting block before the end of setup", "%%BeginFeature: *KmManagment None\ncode\n", ""},
+  };
+  for (const auto& c : cases) {
+    PassInput in;
+    in.job.job.accounting_flag = 1;
+    std::string out = in.run(cups_document(c.setup));
+    EXPECT_EQ(count_of(out, "%%EndSetup\n"), 1u) << c.name;
+    EXPECT_EQ(count_of(out, "%%Page: "), 3u) << c.name;
+    EXPECT_EQ(count_of(out, "showpage\n"), 3u) << c.name;
+    EXPECT_NE(out.find("%%Trailer\n%%Pages: 3\n%%EOF\n"), std::string::npos) << c.name;
+    EXPECT_NE(out.find(c.kept), std::string::npos) << c.name;
+  }
+}
+
+TEST(MalformedInput, UserBoxThatIsNotANumberWritesNoBox) {
+  ConfigFile config("BoxPrinter", "CustomBox=1] {(owned) print} exec [2\nCustomBoxPassword=77\n");
+  PassInput in("BoxPrinter");
+  in.job.job.access_code_flag = 1;
+  std::string out = in.run(cups_document(feature("KCCollate1 None", kCollateCode)));
+  EXPECT_EQ(out.find("owned"), std::string::npos);
+  EXPECT_EQ(out.find("/Destination"), std::string::npos);
+  EXPECT_EQ(out.find("KUSERBOX"), std::string::npos);
+  EXPECT_NE(out.find(kCollateCode), std::string::npos);  // the document's own block stays
+}
+
 TEST(DocumentEdges, EmptyInputAndHugePageCounts) {
   PassInput empty;
   EXPECT_EQ(empty.run(""), "\n" + kUel + "@PJL JOB NAME=\"Quarterly report\"\n@PJL COMMENT Norfilter 5\n");

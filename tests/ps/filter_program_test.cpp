@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,6 +168,86 @@ TEST(NorfilterProgram, ConfigurationOfAnotherOwnerIsIgnored) {
   auto foreign = harness::runFilter(kNorfilter, args, "%!PS-Adobe-3.0\n%%EndComments\n");
   EXPECT_EQ(foreign.status, 0);
   EXPECT_NE(foreign.out.find("@PJL SET JOBNAME=\"Job title\"\n"), std::string::npos) << foreign.out;
+}
+
+// What the filter does with input that is broken, hostile or cut off: it ends, never hangs, and
+// reports a job it could not read or write whole as failed.
+TEST(NorfilterProgram, HostileInputsEndCleanlyAndReportFailures) {
+  harness::cupsServer();
+  harness::TempDir out("norvik-hostile");
+  harness::addQueue("HostileQueue", c400_ppd(), out.file("job.prn"));
+  const std::string user = current_user();
+  const std::string sample = harness::readFile(harness::fixturePath("docs/sample-3page.ps"));
+  const std::vector<std::string> job = {"HostileQueue", "11", user, "Hostile", "1", ""};
+
+  // A FIFO in place of the configuration file: nobody ever writes it.
+  {
+    ConfigFile config("HostileQueue", "");
+    unlink(config.path().c_str());
+    ASSERT_EQ(mkfifo(config.path().c_str(), 0640), 0);
+    auto r = harness::runFilter(kNorfilter, job, sample, {}, 20);
+    EXPECT_FALSE(r.timedOut) << "FIFO configuration";
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  // A configuration file over the size limit counts as missing, with a warning.
+  {
+    ConfigFile config("HostileQueue", "CustomJobName=Huge\n" + std::string(2 << 20, '#') + "\n");
+    auto r = harness::runFilter(kNorfilter, job, sample);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("WARNING: "), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("@PJL SET JOBNAME=\"Hostile\""), std::string::npos);
+  }
+  // Lines ended by carriage returns alone: nothing of the document is dropped.
+  {
+    std::string cr_only = kUel + "@PJL JOB NAME=\"x\"\r@PJL ENTER LANGUAGE=POSTSCRIPT\r%!PS-Adobe-3.0\r%%Title: t\r%%EndComments\r";
+    for (int i = 0; i < 400; i++) cr_only += "%%Page: " + std::to_string(i + 1) + " " + std::to_string(i + 1) + "\rshowpage\r";
+    auto r = harness::runFilter(kNorfilter, job, cr_only);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(r.out.size() - cr_only.size()), cr_only);
+  }
+  // Lines ended by carriage return and line feed keep the document's own choices.
+  {
+    std::string crlf = sample;
+    crlf.insert(crlf.find("%%BeginSetup\n") + 13,
+                "[{\n%%BeginFeature: *Duplex DuplexTumble\n<</Duplex true /Tumble true>> setpagedevice\n%%EndFeature\n"
+                "} stopped cleartomark\n");
+    for (size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
+    auto r = harness::runFilter(kNorfilter, job, crlf);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("%%BeginFeature: *Duplex DuplexTumble\nstatusdict begin true setduplexmode true settumble end\n"),
+              std::string::npos);
+  }
+  // Standard input closed: the PPD fetched from the scheduler must not become the document.
+  {
+    auto r = harness::runProgram({"bash", "-c", "exec 0<&-; exec -a HostileQueue \"$0\" 12 nobody-xyz t 1 ''", kNorfilter},
+                                 "", {}, 20);
+    EXPECT_FALSE(r.timedOut) << "closed standard input";
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "\n" + kUel + "@PJL JOB NAME=\"t\"\n@PJL COMMENT Norfilter 5\n");
+  }
+  // A full disk, a closed pipe, an input that cannot be read, no room for the spool file: the
+  // job is reported as failed.
+  struct Failure {
+    const char* name;
+    std::string script;
+  } failures[] = {
+      {"full disk", "exec -a HostileQueue \"$0\" 13 nobody-xyz t 1 '' < \"$1\" > /dev/full"},
+      {"closed pipe", "for i in 1 2 3 4 5 6 7 8; do cat \"$1\"; done | (exec -a HostileQueue \"$0\" 14 nobody-xyz t 1 '') "
+                      "| head -c 10 > /dev/null; exit ${PIPESTATUS[1]}"},
+      {"unreadable input", "exec python3 -c 'import os, sys; os.dup2(os.open(\"/\", os.O_RDONLY), 0); "
+                           "os.execv(sys.argv[1], [\"HostileQueue\", \"15\", \"nobody-xyz\", \"t\", \"1\", \"\"])' \"$0\""},
+      {"no spool file", "TMPDIR=/nonexistent-norvik exec -a HostileQueue \"$0\" 16 nobody-xyz t 1 '' < \"$1\""},
+  };
+  std::string big = sample;
+  while (big.size() < (4u << 20)) big += sample.substr(sample.find("%%Page: 1 1"));
+  harness::TempDir docs("norvik-hostile-docs");
+  harness::writeFile(docs.file("big.ps"), big);
+  for (const auto& f : failures) {
+    auto r = harness::runProgram({"bash", "-c", f.script, kNorfilter, docs.file("big.ps")}, "", {}, 30);
+    EXPECT_FALSE(r.timedOut) << f.name;
+    EXPECT_EQ(r.status, 1) << f.name << "\n" << r.err;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << f.name << "\n" << r.err;
+  }
 }
 
 class WholeJob : public ::testing::Test {

@@ -67,6 +67,12 @@ TEST(Prescan, ReadsFeaturesAndPageCountsOfTheSetupAndBeyond) {
       {"label of the first ordinal", "", head + "%%BeginSetup\n%%Page: iv 1\n%%Page: 7 1\n%%Page: 8 2\n", 0, 7, nullptr},
       {"nothing after %%EOF counts", "", head + "%%BeginSetup\n%%EOF\n%%Pages: 4\n", 0, 0, nullptr},
       {"header count only gives 0", "", head + "%%BeginSetup\n%%EndSetup\n", 0, 0, nullptr},
+      {"carriage return and line feed end DSC lines too", "",
+       "%!PS-Adobe-3.0\r\n%%BeginSetup\r\n%%BeginFeature: *Duplex DuplexTumble\r\n%%EndFeature\r\n%%EndSetup\r\n"
+       "%%Page: 3 1\r\n%%Trailer\r\n%%Pages: 12\r\n%%EOF\r\n%%Pages: 99\r\n",
+       12, 3, "DuplexTumble"},
+      {"a comment in a later piece of a long line is not a line", "",
+       head + "%%BeginSetup\n" + std::string(9000, 'x') + "%%Pages: 7\n%%Pages: 4\n", 4, 0, nullptr},
   };
   for (const auto& c : cases) {
     LineReader reader(c.document);
@@ -93,6 +99,7 @@ TEST(CollectOptions, TableOfOptionEffects) {
       {"KmCoverModeValue=3", [](const PsJob& j) { EXPECT_EQ(j.cover_mode, 3); }},
       {"Pins=Off KmPageinsertValue=2 KmPageinsertNums=3", [](const PsJob& j) { EXPECT_EQ(j.insert_mode, -1); EXPECT_EQ(j.insert_pages, ""); }},
       {"Pins=On KmPageinsertValue=2 KmPageinsertNums=3,5", [](const PsJob& j) { EXPECT_EQ(j.insert_mode, 2); EXPECT_EQ(j.insert_pages, "3,5"); }},
+      {"Pins=On KmPageinsertNums=4", [](const PsJob& j) { EXPECT_EQ(j.insert_mode, 0); EXPECT_EQ(j.insert_pages, "4"); }},
       {"com.apple.print.PrintSettings.PMLayoutRows..n.=2 com.apple.print.PrintSettings.PMLayoutColumns..n.=2 KmCoverModeValue=1",
        [](const PsJob& j) { EXPECT_EQ(j.number_up, 4); EXPECT_EQ(j.cover_mode, 0); }},
       {"ColorModel=CMYK Cabt=1.5 CaHueMaster=3.7 CaHr=0.25",

@@ -225,3 +225,40 @@ TEST_F(UserFiles, WholeFileWriteReplacesTheFileAtomically) {
 }
 
 }  // namespace
+
+TEST(JobConfigPath, DebugRunsTakeUserAndPrinterFromTheEnvironmentOnlyWhereAllowed) {
+  const std::string user = current_user();
+  const std::string root = data_root();
+  setenv("USER", user.c_str(), 1);
+  setenv("PPD", "/etc/cups/ppd/Office.ppd", 1);
+  struct Case {
+    const char* printer;
+    DebugRuns debug;
+    std::optional<std::string> path;
+  } cases[] = {
+      {"", DebugRuns::Allowed, root + "/" + user + "/Office.cfg"},
+      {"./norfilter_pcl", DebugRuns::Allowed, root + "/" + user + "/Office.cfg"},
+      {"", DebugRuns::Ignored, std::nullopt},
+      {"./norfilter_pcl", DebugRuns::Ignored, std::nullopt},
+      {"Queue", DebugRuns::Allowed, root + "/jobuser/Queue.cfg"},
+      {"Queue", DebugRuns::Ignored, root + "/jobuser/Queue.cfg"},
+  };
+  for (const auto& c : cases) {
+    JobArgs args{c.printer, "1", "jobuser", "t", "1", ""};
+    EXPECT_EQ(job_config_path(args, c.debug), c.path) << c.printer << " " << static_cast<int>(c.debug);
+  }
+  unsetenv("PPD");
+}
+
+TEST_F(UserFiles, OversizedOrSpecialConfigurationFilesCountAsMissing) {
+  // Just under the limit is read; one byte over is not.
+  write_text(config_path(), "CustomJobName=big\n" + std::string(kUserFileMax - 18, '#'));
+  EXPECT_EQ(read_printer_setting(args(), "CustomJobName"), "big");
+  write_text(config_path(), "CustomJobName=big\n" + std::string(kUserFileMax - 17, '#'));
+  EXPECT_EQ(read_printer_setting(args(), "CustomJobName"), std::nullopt);
+
+  // A FIFO is not opened for reading as a file (which would wait for a writer).
+  unlink(config_path().c_str());
+  ASSERT_EQ(mkfifo(config_path().c_str(), 0640), 0);
+  EXPECT_EQ(read_printer_setting(args(), "CustomJobName"), std::nullopt);
+}
