@@ -22,13 +22,17 @@ bool DocumentState::take_feature_body(std::string* block) {
   return false;
 }
 
-Rule* find_rule(DocumentState& doc, Rule* rules, size_t count, bool substring) {
-  if (!doc.whole) return nullptr;
+bool apply_rule(DocumentState& doc, Rule* rules, size_t count, bool substring) {
+  if (!doc.whole) return false;
   for (size_t i = 0; i < count; i++) {
     Rule& rule = rules[i];
-    if (rule.armed && (substring ? contains(doc.line, rule.text) : line_matches(doc.line, rule.text))) return &rule;
+    if (rule.armed && (substring ? contains(doc.line, rule.text) : line_matches(doc.line, rule.text))) {
+      rule.handle(doc);
+      if (rule.once) rule.armed = false;
+      return true;
+    }
   }
-  return nullptr;
+  return false;
 }
 
 std::string job_or_default_choice(const DocumentState& doc, const char* keyword, const char* fallback) {

@@ -65,8 +65,9 @@ struct Rule {
   void (*handle)(DocumentState&);
 };
 
-// The first armed rule for the current line, or null. `substring` selects contains-tests.
-Rule* find_rule(DocumentState& doc, Rule* rules, size_t count, bool substring);
+// Lets the first armed rule for the current line handle it (disarming a once-only rule), and
+// says whether one did. `substring` selects contains-tests instead of beginnings.
+bool apply_rule(DocumentState& doc, Rule* rules, size_t count, bool substring);
 
 // Header stage: the job name, user and title rules and the PJL job commands (pjl_header.cpp).
 void write_job_start(DocumentState& doc);

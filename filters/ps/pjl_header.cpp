@@ -144,13 +144,7 @@ void copy_header_comments(DocumentState& doc) {
       doc.copy_and_read();
       return;
     }
-    Rule* rule = find_rule(doc, rules, std::size(rules), false);
-    if (!rule) {
-      doc.copy_and_read();
-      continue;
-    }
-    rule->handle(doc);
-    if (rule->once) rule->armed = false;
+    if (!apply_rule(doc, rules, std::size(rules), false)) doc.copy_and_read();
   }
 }
 

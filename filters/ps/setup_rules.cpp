@@ -129,16 +129,10 @@ void copy_setup_section(DocumentState& doc) {
       doc.copy_and_read();
       return;
     }
-    Rule* rule = find_rule(doc, rules, std::size(rules), true);
-    if (!rule) {
-      doc.copy_and_read();
-      continue;
-    }
     // The line a rule leaves (usually "%%EndFeature") is looked at again like any other, so a
     // block that follows a rule's own closing line still meets its rule. Every rule reads on
     // or is disarmed, so the loop always advances.
-    rule->handle(doc);
-    if (rule->once) rule->armed = false;
+    if (!apply_rule(doc, rules, std::size(rules), true)) doc.copy_and_read();
   }
 }
 
