@@ -17,7 +17,8 @@ struct DocumentContext {
   const PsJob& job;
   const JobArgs& args;
   const OptionList& options;          // the job options of argv[5]
-  const UserConfig& config;           // the user's printer configuration (empty when untrusted)
+  const UserConfig& config;           // the user's printer configuration; empty when the file is
+                                      // missing or untrusted, or the user is not a local account
   const PrinterPpd& ppd;
   const LedgerlineSettings& ledgerline;
   const LedgerlinePolicy* policy;     // null when there is no Ledgerline policy

@@ -59,12 +59,13 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
 
   // The job's own options, and the effective ones that add the document's feature choices.
   const OptionList job_options(args.options);
-  const UserConfig config = is_local_account(args.user) ? load_job_config(args, DebugRuns::Ignored) : UserConfig();
+  const bool local_account = is_local_account(args.user);
+  const UserConfig config = local_account ? load_job_config(args, DebugRuns::Ignored) : UserConfig();
   if (config.has("CustomBox") && !user_box(config))
     cups_message(MessageLevel::Warning, "The user box number is not a number; the job is not stored in a user box.");
 
   PsJob job = ps_collect_options(effective_options(job_options, prescan), args);
-  ps_apply_user_config(job, args, config);
+  if (local_account) ps_apply_user_config(job, args, config);
   job.job.page_count = prescan.page_count;
   job.job.first_page_label = prescan.first_page_label;
   job.number_up = 1;  // several pages per sheet are laid out before this filter, never by it

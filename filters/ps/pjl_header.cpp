@@ -56,17 +56,16 @@ void write_job_commands(DocumentState& doc) {
 
   write_pjl_value(doc.out, "USERNAME", job.job.user);
 
-  if (is_local_account(doc.ctx.args.user)) {
-    if (auto box = user_box(config)) {
-      doc.out.write("@PJL SET HOLD=KUSERBOX\n");
-      write_pjl_value(doc.out, "KUSERBOXID", *box);
-      write_pjl_value(doc.out, "KUSERBOXPASSWORD", config.get("CustomBoxPassword").value_or(""));
-    }
-    if (auto stored = config.get("UserLoginName"))
-      if (auto name = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINID", *name);
-    if (auto stored = config.get("UserLoginPass"))
-      if (auto password = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINPWD", *password);
+  // The configuration record is empty unless the job's user is a local account.
+  if (auto box = user_box(config)) {
+    doc.out.write("@PJL SET HOLD=KUSERBOX\n");
+    write_pjl_value(doc.out, "KUSERBOXID", *box);
+    write_pjl_value(doc.out, "KUSERBOXPASSWORD", config.get("CustomBoxPassword").value_or(""));
   }
+  if (auto stored = config.get("UserLoginName"))
+    if (auto name = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINID", *name);
+  if (auto stored = config.get("UserLoginPass"))
+    if (auto password = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINPWD", *password);
 
   doc.out.write("@PJL ENTER LANGUAGE=POSTSCRIPT\n");
 }
@@ -113,11 +112,9 @@ void rewrite_for(DocumentState& doc) {
 void write_job_start(DocumentState& doc) {
   doc.out.format("\n%s@PJL JOB NAME=\"%s\"\n", kUel, pjl_quoted_value(doc.job().job.title).c_str());
   doc.out.write("@PJL COMMENT Norfilter 5\n");
-  if (is_local_account(doc.ctx.args.user)) {
-    // The panel stores "off" when the job-finished notice is switched off.
-    auto address = doc.ctx.config.get("EMailNotification");
-    if (address && *address != "off") write_pjl_value(doc.out, "KJOBFINISHNOTICE", *address);
-  }
+  // The panel stores "off" when the job-finished notice is switched off.
+  auto address = doc.ctx.config.get("EMailNotification");
+  if (address && *address != "off") write_pjl_value(doc.out, "KJOBFINISHNOTICE", *address);
   // The colour and level adjustment commands follow here once colour adjustment is built.
 }
 

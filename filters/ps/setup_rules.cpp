@@ -38,9 +38,9 @@ void collate_and_private_print(DocumentState& doc) {
   std::string block;
   const bool closed = doc.take_feature_body(&block);
 
+  // The configuration record is empty unless the job's user is a local account.
   bool own_block = false;
-  const bool local = is_local_account(doc.ctx.args.user);
-  if (local && config.has("PrivatePrint")) {
+  if (config.has("PrivatePrint")) {
     block =
         "%%BeginFeature: *KCCollate1 PrivatePrint\n"
         "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"
@@ -49,12 +49,10 @@ void collate_and_private_print(DocumentState& doc) {
         "%%EndFeature\n";
     own_block = true;
   }
-  if (local) {
-    if (auto code = config.get("AccessCode")) {
-      replace_first(block, "/HoldType 0", "/HoldType 1");
-      replace_first(block, "/HoldKey (9473)", "/HoldKey (" + postscript_string_text(*code) + ")");
-      replace_first(block, "pop pop pop", "put        ");
-    }
+  if (auto code = config.get("AccessCode")) {
+    replace_first(block, "/HoldType 0", "/HoldType 1");
+    replace_first(block, "/HoldKey (9473)", "/HoldKey (" + postscript_string_text(*code) + ")");
+    replace_first(block, "pop pop pop", "put        ");
   }
   if (auto box = user_box(config)) {
     auto password = config.get("CustomBoxPassword");
@@ -85,7 +83,7 @@ void custom_accounting_number(DocumentState& doc) {
 void accounting(DocumentState& doc) {
   std::string block;
   const bool closed = doc.take_feature_body(&block);
-  auto account = is_local_account(doc.ctx.args.user) ? doc.ctx.config.get("CustomAccountID") : std::nullopt;
+  auto account = doc.ctx.config.get("CustomAccountID");
   if (!account) {
     doc.out.write(block);
     return;
