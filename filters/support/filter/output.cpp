@@ -58,43 +58,23 @@ void Output::format(const char* fmt, ...) {
 }
 
 bool Output::send_rest_of(int in_fd) {
-  if (fd_ < 0 || !flush()) {
-    // Memory mode (or a failed output): read the rest the ordinary way.
-    char block[1 << 16];
-    for (;;) {
-      ssize_t n = ::read(in_fd, block, sizeof block);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return false;
-      if (n == 0) return true;
-      write(block, static_cast<size_t>(n));
-    }
-  }
-  bool use_sendfile = true;
+  if (fd_ >= 0 && !flush()) return true;  // nothing more can be written; failed() tells
+  bool use_sendfile = fd_ >= 0;
   for (;;) {
-    ssize_t n;
     if (use_sendfile) {
-      n = sendfile(fd_, in_fd, nullptr, 1 << 30);
-      if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
-        use_sendfile = false;  // not supported for this pair of files
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        // Either side may have failed; a read of the input tells which.
-        char probe;
-        if (::read(in_fd, &probe, 0) < 0) return false;
-        failed_ = true;
-        return true;
-      }
+      ssize_t n = sendfile(fd_, in_fd, nullptr, 1 << 30);
       if (n == 0) return true;
+      // Not supported for this pair of files, or a failure on either side: the plain loop
+      // below goes on from the same place and tells a read failure from a write failure.
+      if (n < 0 && errno != EINTR) use_sendfile = false;
       continue;
     }
     char block[1 << 16];
-    n = ::read(in_fd, block, sizeof block);
+    ssize_t n = ::read(in_fd, block, sizeof block);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) return true;
-    if (!write_fd(block, static_cast<size_t>(n))) return true;
+    if (n == 0 || failed_) return true;
+    write(block, static_cast<size_t>(n));
   }
 }
 
