@@ -44,6 +44,7 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
   pdf_parse_options(job, args.options);
   const UserConfig config = load_job_config(args, DebugRuns::Allowed);
   pdf_read_user_config(job, config);
+  if (pages_laid_out_by_cups(getenv("CONTENT_TYPE"))) job.number_up = 1;
 
   // The Ledgerline print-management check plugs in here, before anything is written: when
   // read_ledgerline_settings(config, args) is enabled, log in, take the policy's credentials

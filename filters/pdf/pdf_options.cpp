@@ -194,6 +194,10 @@ void pdf_read_user_config(PdfJob& job, const UserConfig& config) {
   }
 }
 
+bool pages_laid_out_by_cups(const char* content_type) {
+  return content_type && *content_type && strcmp(content_type, "application/vnd.cups-pdf") != 0;
+}
+
 bool pdf_job_on_special_media(const PdfJob& job) {
   switch (job.media_type) {
     case 2: case 3: case 10: case 11: case 12: case 15: return true;

@@ -40,6 +40,12 @@ void pdf_parse_options(PdfJob& job, const std::string& options_text);
 // EMailNotification ("off" and "False" mean no notice), CustomJobName.
 void pdf_read_user_config(PdfJob& job, const UserConfig& config);
 
+// Whether CUPS has already laid out several pages per sheet: its pdftopdf does so for every
+// document it prepares, that is for every job whose document type (CONTENT_TYPE) is not
+// already the prepared PDF this filter takes. Then the printer must print one page per sheet,
+// or a 2-up job would come out 4-up. Without the variable (a run by hand) the printer lays out.
+bool pages_laid_out_by_cups(const char* content_type);
+
 // Whether the job's paper can only be printed one-sided (the PDF filter's question for the
 // duplex rule of the Ledgerline check): media type transparency, labels, cardstock,
 // vellum, envelope or coated, or page size A6, ISO B5, B6 or an envelope.

@@ -270,7 +270,7 @@ TEST_F(PdfWholeJob, PdfBytesReachThePrinterUnchanged) {
                    "@PJL SET QTY=1\n@PJL SET RESOLUTION=600\n@PJL SET KCOLORMODE=COLOR\n@PJL SET PAPER=A4\n"
                    "@PJL SET DUPLEX=ON\n@PJL SET BINDING=SHORTEDGE\n@PJL SET KINTRAYSELECT=INTRAY1\n@PJL SET HOLD=OFF\n"
                    "@PJL SET KJOBMANAGERCODE=1234\n@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONEOPPOSED\n"
-                   "@PJL SET JOBOFFSET=OFF\n@PJL SET LPARM:PDF KMULTIPAGE=ONE\n");
+                   "@PJL SET JOBOFFSET=OFF\n@PJL SET LPARM:PDF KMULTIPAGE=TWO\n");
   for (const std::string& file : {documents().ghostscript(), documents().cups_text()}) {
     SCOPED_TRACE(file);
     auto job = harness::printFile("NorvikPdf", file,
@@ -278,7 +278,8 @@ TEST_F(PdfWholeJob, PdfBytesReachThePrinterUnchanged) {
                                    {"Duplex", "DuplexTumble"},
                                    {"Stpl", "Front"},
                                    {"InputSlot", "MF1"},
-                                   {"KmManagment", "MG1234"}},
+                                   {"KmManagment", "MG1234"},
+                                   {"number-up", "2"}},  // nothing laid the pages out: the printer does
                                   "Quarterly report");
     ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
     const std::string pdf = harness::readFile(file);
@@ -289,9 +290,11 @@ TEST_F(PdfWholeJob, PdfBytesReachThePrinterUnchanged) {
   }
 }
 
-// The usual road: CUPS's pdftopdf prepares the document, copies are left to the printer.
+// The usual road: CUPS's pdftopdf prepares the document and lays out two pages per sheet
+// (which the printer must not do again); copies are left to the printer.
 TEST_F(PdfWholeJob, PdfThroughCupsOwnPreparation) {
-  auto job = harness::printFile("NorvikPdf", documents().ghostscript(), {{"copies", "2"}, {"ColorModel", "Gray"}}, "Two");
+  auto job = harness::printFile("NorvikPdf", documents().ghostscript(),
+                                {{"copies", "2"}, {"ColorModel", "Gray"}, {"number-up", "2"}}, "Two");
   ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
   const std::string& out = job.output;
   size_t begin = out.find(kEnterPdf);
@@ -306,7 +309,8 @@ TEST_F(PdfWholeJob, PdfThroughCupsOwnPreparation) {
   harness::writeFile(dir.file("out.pdf"), out.substr(begin, out.size() - kEndOfJob.size() - begin));
   auto info = harness::runProgram({"pdfinfo", dir.file("out.pdf")});
   EXPECT_EQ(info.status, 0) << info.err;
-  EXPECT_TRUE(std::regex_search(info.out, std::regex("\nPages: +3\n"))) << info.out;
+  EXPECT_TRUE(std::regex_search(info.out, std::regex("\nPages: +2\n"))) << info.out;  // three pages, two per sheet
+  EXPECT_NE(out.find("@PJL SET LPARM:PDF KMULTIPAGE=ONE\n"), std::string::npos) << out.substr(0, begin);
 }
 
 TEST_F(PdfWholeJob, JobStorageChosenInThePanelReachesTheHeader) {

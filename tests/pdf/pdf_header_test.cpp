@@ -351,6 +351,14 @@ TEST(PdfHeader, LogCopyMasksSecrets) {
   EXPECT_NE(box_copy.find("DEBUG: @PJL SET KUSERBOXID=\"12\"\nDEBUG: @PJL SET KUSERBOXPASSWORD=\"****\"\n"), std::string::npos);
 }
 
+TEST(PdfJobRecord, PagesLaidOutByCupsOnlyForDocumentsItPrepared) {
+  EXPECT_TRUE(pages_laid_out_by_cups("application/pdf"));
+  EXPECT_TRUE(pages_laid_out_by_cups("text/plain"));
+  EXPECT_FALSE(pages_laid_out_by_cups("application/vnd.cups-pdf"));
+  EXPECT_FALSE(pages_laid_out_by_cups(""));
+  EXPECT_FALSE(pages_laid_out_by_cups(nullptr));
+}
+
 TEST(PdfJobRecord, ArgumentsAndInitialValues) {
   PdfJob job = pdf_job_new(JobArgs{"Q", "1", "bob", std::string(2000, 't'), "42abc", ""}, "Norvik C400 MFP");
   EXPECT_EQ(job.title.size(), kJobTextMax);
