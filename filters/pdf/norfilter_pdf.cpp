@@ -77,7 +77,8 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
 
   std::string error;
   switch (copy_stream(input_fd, output_fd, &error)) {
-    case StreamResult::Done: break;
+    case StreamResult::Done:
+      break;
     case StreamResult::ReadFailed:
       cups_message(MessageLevel::Error, "Unable to read the document; the print job was not sent whole.");
       cups_message(MessageLevel::Debug, "Reading the document failed: %s", error.c_str());

@@ -35,9 +35,12 @@ std::string set_line(const char* variable, const char* value) {
 
 std::string hold_lines(const PdfJob& job) {
   switch (job.hold_mode) {
-    case 2: return "@PJL SET HOLD=OFF\n";
-    case 3: return "@PJL SET HOLD=ON\n";
-    case 4: return "@PJL SET HOLD=PROOF\n";
+    case 2:
+      return "@PJL SET HOLD=OFF\n";
+    case 3:
+      return "@PJL SET HOLD=ON\n";
+    case 4:
+      return "@PJL SET HOLD=PROOF\n";
     case 5:
       return "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n" + quoted_line("@PJL SET HOLDKEY=", job.access_code);
     case 6:
@@ -45,15 +48,19 @@ std::string hold_lines(const PdfJob& job) {
     case 7:
       return "@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"" + std::to_string(job.box_number) + "\"\n" +
              quoted_line("@PJL SET KUSERBOXPASSWORD=", job.box_password);
-    default: return "";  // 0 (printer default) and 1 ("On") write no hold line
+    default:
+      return "";  // 0 (printer default) and 1 ("On") write no hold line
   }
 }
 
 std::string duplex_lines(const PdfJob& job) {
   switch (job.duplex) {
-    case 1: return "@PJL SET DUPLEX=ON\n@PJL SET BINDING=SHORTEDGE\n";
-    case 2: return "@PJL SET DUPLEX=ON\n@PJL SET BINDING=LONGEDGE\n";
-    default: return "@PJL SET DUPLEX=OFF\n";
+    case 1:
+      return "@PJL SET DUPLEX=ON\n@PJL SET BINDING=SHORTEDGE\n";
+    case 2:
+      return "@PJL SET DUPLEX=ON\n@PJL SET BINDING=LONGEDGE\n";
+    default:
+      return "@PJL SET DUPLEX=OFF\n";
   }
 }
 
@@ -77,18 +84,25 @@ std::string fold_block(const PdfJob& job) {
 
 std::string punch_lines(const PdfJob& job) {
   switch (job.punch) {
-    case 1: return "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=SUB1\n@PJL SET KPUNCHPOSITION=FRONT\n";
-    case 2: return "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=MAIN\n@PJL SET KPUNCHPOSITION=FRONT\n";
-    default: return "";
+    case 1:
+      return "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=SUB1\n@PJL SET KPUNCHPOSITION=FRONT\n";
+    case 2:
+      return "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=MAIN\n@PJL SET KPUNCHPOSITION=FRONT\n";
+    default:
+      return "";
   }
 }
 
 std::string staple_lines(const PdfJob& job) {
   switch (job.staple) {
-    case 1: return "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONEOPPOSED\n";
-    case 2: return "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=TWO\n";
-    case 3: return "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONE\n";
-    default: return "";
+    case 1:
+      return "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONEOPPOSED\n";
+    case 2:
+      return "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=TWO\n";
+    case 3:
+      return "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONE\n";
+    default:
+      return "";
   }
 }
 
@@ -142,8 +156,8 @@ std::string pdf_build_header(const PdfJob& job, const std::string& date) {
   if (const char* tray = name_of(kInputTrays, job.input_tray)) header_append(h, set_line("KINTRAYSELECT", tray));
   if (std::string hold = hold_lines(job); !hold.empty()) header_append(h, hold);
   if (!job.login_user.empty())
-    header_append(h, quoted_line("@PJL SET KLOGINID=", job.login_user) +
-                         quoted_line("@PJL SET KLOGINPWD=", job.login_password));
+    header_append(
+        h, quoted_line("@PJL SET KLOGINID=", job.login_user) + quoted_line("@PJL SET KLOGINPWD=", job.login_password));
   if (job.account_id != "Default") header_append(h, plain_line("@PJL SET KJOBMANAGERCODE=", job.account_id));
   if (!job.email_address.empty()) header_append(h, quoted_line("@PJL SET KJOBFINISHNOTICE=", job.email_address));
   if (job.booklet == 1) header_append(h, set_line("KBOOKLET", "LEFTBIND"));

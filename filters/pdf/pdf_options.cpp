@@ -70,7 +70,8 @@ const ChoiceCode kFoldSide[] = {{"None", 0}, {"FPInside", 1}, {"FPOutside", 2}};
 const ChoiceCode kFoldDirection[] = {{"Off", 0}, {"RIGHTL", 1}, {"LEFTR", 2}};
 const ChoiceCode kFoldSheets[] = {{"None", 0}, {"FLD1", 1}, {"FLD2", 2}, {"FLD3", 3}, {"FLD4", 4}, {"FLD5", 5}};
 const ChoiceCode kSeparation[] = {{"None", 0}, {"Jog", 1}};
-const ChoiceCode kHold[] = {{"PrnDef", 0}, {"On", 1}, {"None", 2}, {"QuickCopy", 3}, {"ProofHold", 4}, {"JobStorage", 5}};
+const ChoiceCode kHold[] = {{"PrnDef", 0},    {"On", 1},        {"None", 2},
+                            {"QuickCopy", 3}, {"ProofHold", 4}, {"JobStorage", 5}};
 const ChoiceCode kJobDate[] = {{"false", 0}, {"False", 0}, {"true", 1}, {"True", 1}};
 const ChoiceCode kDuplex[] = {{"None", 0}, {"DuplexTumble", 1}, {"DuplexNoTumble", 2}};
 
@@ -118,7 +119,9 @@ const KeywordRule kKeywords[] = {
          v.remove_prefix(7);
        j.account_id = job_text(v);
      }},
-    {"number-up", [](PdfJob& j, std::string_view v) { j.number_up = v == "2" ? 2 : v == "4" ? 4 : 1; }},
+    {"number-up", [](PdfJob& j, std::string_view v) { j.number_up = v == "2"   ? 2
+                                                                    : v == "4" ? 4
+                                                                               : 1; }},
 };
 
 // The value of a configuration key, cut to the record's text size.
@@ -186,8 +189,7 @@ void pdf_read_user_config(PdfJob& job, const UserConfig& config) {
   job.login_password = decrypted(config, "UserLoginPass");
   if (auto v = config_text(config, "CustomAccountID")) job.account_id = *v;
   // The panel stores "off" when the notice is switched off (and reads "False" the same way).
-  if (auto v = config_text(config, "EMailNotification"))
-    job.email_address = *v == "off" || *v == "False" ? "" : *v;
+  if (auto v = config_text(config, "EMailNotification")) job.email_address = *v == "off" || *v == "False" ? "" : *v;
   if (auto v = config_text(config, "CustomJobName")) {
     job.custom_job_name = *v;
     job.custom_name_set = 1;
@@ -200,8 +202,15 @@ bool pages_laid_out_by_cups(const char* content_type) {
 
 bool pdf_job_on_special_media(const PdfJob& job) {
   switch (job.media_type) {
-    case 2: case 3: case 10: case 11: case 12: case 15: return true;
-    default: break;
+    case 2:
+    case 3:
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+      return true;
+    default:
+      break;
   }
   return job.page_size == 8 || (job.page_size >= 11 && job.page_size <= 19);
 }

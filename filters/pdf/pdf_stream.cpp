@@ -16,9 +16,7 @@ constexpr size_t kBlock = 1 << 18;     // read/write blocks
 constexpr size_t kTransfer = 1 << 20;  // bytes asked of one sendfile() or splice() call
 
 // Errors that belong to the output side of a transfer.
-bool is_write_error(int error) {
-  return error == EPIPE || error == ENOSPC || error == EDQUOT || error == EFBIG;
-}
+bool is_write_error(int error) { return error == EPIPE || error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 enum class Kernel { Copied, Unsupported, ReadFailed, WriteFailed };
 
@@ -36,14 +34,15 @@ Kernel kernel_copy(Transfer transfer, std::string* error) {
     }
     if (n == 0) return Kernel::Copied;
     if (errno == EINTR || errno == EAGAIN) continue;
-    if (first && (errno == EINVAL || errno == ENOSYS || errno == EBADF || errno == ESPIPE))
-      return Kernel::Unsupported;
+    if (first && (errno == EINVAL || errno == ENOSYS || errno == EBADF || errno == ESPIPE)) return Kernel::Unsupported;
     if (error) *error = strerror(errno);
     return is_write_error(errno) ? Kernel::WriteFailed : Kernel::ReadFailed;
   }
 }
 
-StreamResult result_of(Kernel k) { return k == Kernel::WriteFailed ? StreamResult::WriteFailed : StreamResult::ReadFailed; }
+StreamResult result_of(Kernel k) {
+  return k == Kernel::WriteFailed ? StreamResult::WriteFailed : StreamResult::ReadFailed;
+}
 
 }  // namespace
 

@@ -151,7 +151,8 @@ TEST(PdfFilterProgram, OnlyAPdfIsSent) {
     } else {
       EXPECT_EQ(r.status, 1) << c.input.size();
       EXPECT_EQ(r.out, "") << c.input.size();
-      EXPECT_NE(r.err.find("ERROR: The document is not a PDF file; nothing was sent to the printer.\n"), std::string::npos)
+      EXPECT_NE(r.err.find("ERROR: The document is not a PDF file; nothing was sent to the printer.\n"),
+                std::string::npos)
           << r.err;
     }
   }
@@ -175,7 +176,8 @@ TEST(PdfFilterProgram, InputAndOutputFailuresEndWithAnError) {
   // A full disk or a closed printer connection: never a job reported as printed.
   auto full = run_shell(">/dev/full", {"5", "nobody-xyz", "t", "1", "", documents().ghostscript()});
   EXPECT_EQ(full.status, 1);
-  EXPECT_NE(full.err.find("ERROR: Unable to write the print job; it was not sent whole.\n"), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("ERROR: Unable to write the print job; it was not sent whole.\n"), std::string::npos)
+      << full.err;
 
   std::string big = harness::readFile(documents().cups_text());
   while (big.size() < (4u << 20)) big += std::string(65536, ' ');
@@ -195,7 +197,8 @@ TEST(PdfFilterProgram, HeaderCopyOnStandardErrorHidesSecrets) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"12\"\n@PJL SET KUSERBOXPASSWORD=\"2468\"\n"),
             std::string::npos);
-  EXPECT_NE(r.err.find("DEBUG: @PJL SET KUSERBOXID=\"12\"\nDEBUG: @PJL SET KUSERBOXPASSWORD=\"****\"\n"), std::string::npos)
+  EXPECT_NE(r.err.find("DEBUG: @PJL SET KUSERBOXID=\"12\"\nDEBUG: @PJL SET KUSERBOXPASSWORD=\"****\"\n"),
+            std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find("2468"), std::string::npos) << r.err;
 }
@@ -319,8 +322,9 @@ TEST_F(PdfWholeJob, JobStorageChosenInThePanelReachesTheHeader) {
   auto job = harness::printFile("NorvikPdf", documents().cups_text(), {{"document-format", "application/vnd.cups-pdf"}},
                                 "Private");
   ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
-  EXPECT_NE(job.output.find("@PJL SET DUPLEX=OFF\n@PJL SET HOLD=ON\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"4321\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      job.output.find("@PJL SET DUPLEX=OFF\n@PJL SET HOLD=ON\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"4321\"\n"),
+      std::string::npos)
       << job.output.substr(0, 600);
   EXPECT_EQ(job.output.find("KJOBFINISHNOTICE"), std::string::npos);
 }

@@ -1,6 +1,8 @@
 // The PDF filter's job record and device stream on memory values: option texts and
 // configuration files against the exact header lines they give, the job name's cutting rule,
 // the header budget, the safe forms of quoted values, the end of job and the Ledgerline trailer.
+#include "pdf_header.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "job_args.h"
-#include "pdf_header.h"
 #include "pdf_options.h"
 #include "printer_ppd.h"
 #include "stored_value.h"
@@ -106,47 +107,65 @@ TEST(PdfHeader, OptionsAndConfigurationGiveTheirLines) {
       {"MediaType=User3", "", "@PJL SET MEDIATYPE=CUSTOM3\n", {}},
       {"MediaType=Thin", "", "@PJL SET PAPER=\n@PJL SET DUPLEX=OFF\n", {"MEDIATYPE"}},
       {"Duplex=DuplexTumble", "", "@PJL SET DUPLEX=ON\n@PJL SET BINDING=SHORTEDGE\n", {}},
-      {"Duplex=DuplexNoTumble InputSlot=MF1", "",
-       "@PJL SET DUPLEX=ON\n@PJL SET BINDING=LONGEDGE\n@PJL SET KINTRAYSELECT=INTRAY1\n@PJL SET KJOBMANAGERCODE=\n", {}},
+      {"Duplex=DuplexNoTumble InputSlot=MF1",
+       "",
+       "@PJL SET DUPLEX=ON\n@PJL SET BINDING=LONGEDGE\n@PJL SET KINTRAYSELECT=INTRAY1\n@PJL SET KJOBMANAGERCODE=\n",
+       {}},
       {"InputSlot=QF520F", "", "@PJL SET KINTRAYSELECT=INTRAY6\n", {}},
       {"InputSlot=Tray1", "", "@PJL SET DUPLEX=OFF\n@PJL SET KJOBMANAGERCODE=\n", {"KINTRAYSELECT"}},
       {"KCCollate1=On", "", "@PJL SET DUPLEX=OFF\n@PJL SET KJOBMANAGERCODE=\n", {"HOLD"}},
       {"KCCollate1=None", "", "@PJL SET DUPLEX=OFF\n@PJL SET HOLD=OFF\n@PJL SET KJOBMANAGERCODE=\n", {}},
       {"KCCollate1=QuickCopy", "", "@PJL SET HOLD=ON\n@PJL SET KJOBMANAGERCODE=\n", {"HOLDTYPE"}},
       {"KCCollate1=ProofHold", "", "@PJL SET HOLD=PROOF\n", {}},
-      {"KCCollate1=JobStorage", "AccessCode=1234\n",
-       "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"1234\"\n@PJL SET KJOBMANAGERCODE=\n", {}},
+      {"KCCollate1=JobStorage",
+       "AccessCode=1234\n",
+       "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"1234\"\n@PJL SET KJOBMANAGERCODE=\n",
+       {}},
       // The Print Panel's job storage entries reach the header through the configuration file.
-      {"", "KCCollate1=JobStorage\nJobStorage=True\n",
-       "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"\"\n", {}},
-      {"KCCollate1=None", "PrivatePrint=True\nKCCollate1=Custom1\nAccessCode=4321\n",
-       "@PJL SET HOLD=ON\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"4321\"\n", {"HOLD=OFF"}},
-      {"KCCollate1=ProofHold", "CustomBox=0007\nCustomBoxPassword=2468\nKCCollate1=Custom2\n",
-       "@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"7\"\n@PJL SET KUSERBOXPASSWORD=\"2468\"\n", {"PROOF"}},
+      {"",
+       "KCCollate1=JobStorage\nJobStorage=True\n",
+       "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"\"\n",
+       {}},
+      {"KCCollate1=None",
+       "PrivatePrint=True\nKCCollate1=Custom1\nAccessCode=4321\n",
+       "@PJL SET HOLD=ON\n@PJL SET HOLDTYPE=PRIVATE\n@PJL SET HOLDKEY=\"4321\"\n",
+       {"HOLD=OFF"}},
+      {"KCCollate1=ProofHold",
+       "CustomBox=0007\nCustomBoxPassword=2468\nKCCollate1=Custom2\n",
+       "@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"7\"\n@PJL SET KUSERBOXPASSWORD=\"2468\"\n",
+       {"PROOF"}},
       {"KCCollate1=Custom1", "", "@PJL SET DUPLEX=OFF\n@PJL SET KJOBMANAGERCODE=\n", {"HOLD"}},  // options cannot
       {"KCCollate1=QuickCopy", "KCCollate1=Other\n", "@PJL SET HOLD=ON\n", {"HOLDTYPE"}},
       {"KmManagment=MG12345678", "", "@PJL SET KJOBMANAGERCODE=12345678\n", {}},
       {"KmManagment=Custom.4711", "", "@PJL SET KJOBMANAGERCODE=4711\n", {}},
       {"KmManagment=Default", "", "@PJL SET DUPLEX=OFF\n@PJL SET JOBOFFSET=OFF\n", {"KJOBMANAGERCODE"}},
       {"KmManagment=MG12345678", "CustomAccountID=99\n", "@PJL SET KJOBMANAGERCODE=99\n", {"12345678"}},
-      {"", "EMailNotification=ann@example.com\n",
-       "@PJL SET KJOBMANAGERCODE=\n@PJL SET KJOBFINISHNOTICE=\"ann@example.com\"\n@PJL SET JOBOFFSET=OFF\n", {}},
+      {"",
+       "EMailNotification=ann@example.com\n",
+       "@PJL SET KJOBMANAGERCODE=\n@PJL SET KJOBFINISHNOTICE=\"ann@example.com\"\n@PJL SET JOBOFFSET=OFF\n",
+       {}},
       {"", "EMailNotification=off\n", "@PJL SET KJOBMANAGERCODE=\n@PJL SET JOBOFFSET=OFF\n", {"KJOBFINISHNOTICE"}},
       {"KCBooklet=Right", "", "@PJL SET KBOOKLET=RIGHTBIND\n@PJL SET JOBOFFSET=OFF\n", {}},
-      {"FldA=Trifold FldB=FPOutside FldC=RIGHTL FldD=FLD3 KCBooklet=Left Pnch=3HolePDF Stpl=Front", "",
+      {"FldA=Trifold FldB=FPOutside FldC=RIGHTL FldD=FLD3 KCBooklet=Left Pnch=3HolePDF Stpl=Front",
+       "",
        "@PJL SET KBOOKLET=LEFTBIND\n"
        "@PJL SET KBOOKLETFOLD=THREE-SCROLL\n@PJL SET KBOOKLETCOUNT=3\n@PJL SET KBOOKLETTWOSIDES=OUTSIDE\n"
        "@PJL SET KBOOKLETRIGHTANDLEFT=LEFTUP\n"
        "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=MAIN\n@PJL SET KPUNCHPOSITION=FRONT\n"
        "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONEOPPOSED\n@PJL SET JOBOFFSET=OFF\n",
        {}},
-      {"FldA=Trifold FldC=LEFTR BFpS=FLD2", "", "@PJL SET KBOOKLETFOLD=THREE-SCROLL\n@PJL SET KBOOKLETRIGHTANDLEFT=RIGHTUP\n@PJL SET JOBOFFSET",
+      {"FldA=Trifold FldC=LEFTR BFpS=FLD2",
+       "",
+       "@PJL SET KBOOKLETFOLD=THREE-SCROLL\n@PJL SET KBOOKLETRIGHTANDLEFT=RIGHTUP\n@PJL SET JOBOFFSET",
        {"KBOOKLETCOUNT"}},
       // Print side, direction and the tri-fold count belong to a tri-fold only.
-      {"FldA=Bifold BFpS=FLD2 FldB=FPInside FldC=RIGHTL FldD=FLD4", "",
-       "@PJL SET KBOOKLETFOLD=TWO\n@PJL SET KBOOKLETCOUNT=2\n@PJL SET JOBOFFSET=OFF\n", {}},
+      {"FldA=Bifold BFpS=FLD2 FldB=FPInside FldC=RIGHTL FldD=FLD4",
+       "",
+       "@PJL SET KBOOKLETFOLD=TWO\n@PJL SET KBOOKLETCOUNT=2\n@PJL SET JOBOFFSET=OFF\n",
+       {}},
       {"FldB=FPInside FldD=FLD4", "", "@PJL SET KJOBMANAGERCODE=\n@PJL SET JOBOFFSET=OFF\n", {"KBOOKLET"}},
-      {"Pnch=2HolePDFEUR Stpl=Center", "",
+      {"Pnch=2HolePDFEUR Stpl=Center",
+       "",
        "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=SUB1\n@PJL SET KPUNCHPOSITION=FRONT\n"
        "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=TWO\n",
        {}},
@@ -161,7 +180,10 @@ TEST(PdfHeader, OptionsAndConfigurationGiveTheirLines) {
       {"noJobDate", "", "@PJL JOB NAME=\"Report\"\n", {}},
       {"JobName=Custom.Mine JobName=off", "", "@PJL JOB NAME=\"Report 261213 165242\"\n", {"Mine"}},
       {"JobName=off", "CustomJobName=From config\n", "@PJL JOB NAME=\"From config 261213 165242\"\n", {}},
-      {"JobName=" + std::string(70, 'n') + " JobDate=False", "", "@PJL JOB NAME=\"" + std::string(63, 'n') + "\"\n", {}},
+      {"JobName=" + std::string(70, 'n') + " JobDate=False",
+       "",
+       "@PJL JOB NAME=\"" + std::string(63, 'n') + "\"\n",
+       {}},
       {"Frobnicate=Yes Duplex=Sideways", "", "@PJL SET DUPLEX=OFF\n", {}},
   };
   for (const auto& c : cases) {
@@ -185,7 +207,8 @@ TEST(PdfHeader, LoginValuesAreDecryptedFromTheConfiguration) {
       << header;
 
   // A value that does not decrypt counts as absent: no login lines at all.
-  const std::string broken = pdf_build_header(job_from("", "UserLoginName=zz" + name + "\nUserLoginPass=" + password + "\n"), kDate);
+  const std::string broken =
+      pdf_build_header(job_from("", "UserLoginName=zz" + name + "\nUserLoginPass=" + password + "\n"), kDate);
   EXPECT_EQ(broken.find("KLOGIN"), std::string::npos) << broken;
 }
 
@@ -228,11 +251,30 @@ TEST(PdfHeader, JobNameIsCutByItsRule) {
       {std::string(77, 'b'), false, std::string(77, 'b')},
       {std::string(78, 'c'), false, std::string(77, 'c')},
       // Two-byte characters: a continuation byte at the limit keeps one byte more.
-      {[] { std::string s; for (int i = 0; i < 50; i++) s += "\xC3\xA9"; return s; }(), false,
-       [] { std::string s; for (int i = 0; i < 39; i++) s += "\xC3\xA9"; return s; }()},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 50; i++) s += "\xC3\xA9";
+         return s;
+       }(),
+       false,
+       [] {
+         std::string s;
+         for (int i = 0; i < 39; i++) s += "\xC3\xA9";
+         return s;
+       }()},
       // Three-byte characters: the rule's 64 bytes would end inside the 22nd one; it is left out.
-      {[] { std::string s; for (int i = 0; i < 30; i++) s += "\xE2\x82\xAC"; return s; }(), true,
-       [] { std::string s; for (int i = 0; i < 21; i++) s += "\xE2\x82\xAC"; return s; }() + " " + kDate},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 30; i++) s += "\xE2\x82\xAC";
+         return s;
+       }(),
+       true,
+       [] {
+         std::string s;
+         for (int i = 0; i < 21; i++) s += "\xE2\x82\xAC";
+         return s;
+       }() +
+           " " + kDate},
       {"Say \"hi\"\n@PJL SET HOLD=OFF", false, "Say hi@PJL SET HOLD=OFF"},
   };
   for (const auto& c : cases) {
@@ -252,12 +294,14 @@ TEST(PdfHeader, OutsideValuesStayInsideTheirLines) {
     JobArgs args;
     std::string line;
   } cases[] = {
-      {"", "", JobArgs{"Q", "7", "eve\"\n@PJL SET HOLD=OFF", "t", "1", ""}, "@PJL SET USERNAME=\"eve@PJL SET HOLD=OFF\"\n"},
+      {"", "", JobArgs{"Q", "7", "eve\"\n@PJL SET HOLD=OFF", "t", "1", ""},
+       "@PJL SET USERNAME=\"eve@PJL SET HOLD=OFF\"\n"},
       {"", "CustomAccountID=12\r\n@PJL SET HOLD=OFF\n", job_args(), "@PJL SET KJOBMANAGERCODE=12\n"},
       {"KmManagment=MG1\\\n@PJL\\ SET\\ HOLD=OFF", "", job_args(), "@PJL SET KJOBMANAGERCODE=1@PJL SET HOLD=OFF\n"},
       {"", "EMailNotification=a\"b@c.d\x1b%-12345X\n", job_args(), "@PJL SET KJOBFINISHNOTICE=\"ab@c.d%-12345X\"\n"},
       {"", "KCCollate1=Custom1\nAccessCode=12\"34\n", job_args(), "@PJL SET HOLDKEY=\"1234\"\n"},
-      {"", "KCCollate1=Custom2\nCustomBox=5\nCustomBoxPassword=p\rw\n", job_args(), "@PJL SET KUSERBOXPASSWORD=\"pw\"\n"},
+      {"", "KCCollate1=Custom2\nCustomBox=5\nCustomBoxPassword=p\rw\n", job_args(),
+       "@PJL SET KUSERBOXPASSWORD=\"pw\"\n"},
       {"", "UserLoginName=" + login + "\nUserLoginPass=" + login + "\n", job_args(),
        "@PJL SET KLOGINID=\"x@PJL SET HOLD=OFF\"\n@PJL SET KLOGINPWD=\"x@PJL SET HOLD=OFF\"\n"},
       {"", "CustomJobName=N\"\n@PJL SET HOLD=OFF\nJobDate=false\n", job_args(), "@PJL JOB NAME=\"N"},
@@ -297,9 +341,9 @@ TEST(PdfJobEnd, EndOfJobAndLedgerlineTrailer) {
   policy.password_token = "tok\"en";
   pdf_take_ledgerline_policy(job, on, policy);
   EXPECT_EQ(pdf_job_end(job, on), kUel + "@PJL\n@PJL EOJ\n" + kUel +
-                                       "\n%!R! CMNT Knpm=print.example.com; EXIT;\n"
-                                       "%!R! CMNT Colormode=FULL_COLOR; EXIT;\n"
-                                       "%!R! CMNT Duplex=SIMPLEX; EXIT;\n");
+                                      "\n%!R! CMNT Knpm=print.example.com; EXIT;\n"
+                                      "%!R! CMNT Colormode=FULL_COLOR; EXIT;\n"
+                                      "%!R! CMNT Duplex=SIMPLEX; EXIT;\n");
   const std::string header = pdf_build_header(job, kDate);
   EXPECT_NE(header.find("@PJL JOB NAME=\"Report 261213 165242\"\n@PJL SET KLOGINID=\"drv\"\n"
                         "@PJL SET KLOGINPWD=\"token\"\n@PJL SET USERNAME=\"alice\"\n"),
@@ -326,18 +370,28 @@ TEST(PdfJobEnd, SpecialMediaIsNeverForcedToDuplex) {
     bool special;
   } cases[] = {
       {"", false},
-      {"MediaType=Transparency", true}, {"MediaType=Labels", true}, {"MediaType=Cardstock", true},
-      {"MediaType=Vellum", true}, {"MediaType=Envelope", true}, {"MediaType=CoatedPaper", true},
-      {"MediaType=Thick", false}, {"MediaType=Plain PageSize=A4", false},
-      {"PageSize=A6", true}, {"PageSize=ISOB5", true}, {"PageSize=B6", true}, {"PageSize=EnvMonarch", true},
-      {"PageSize=B5", false}, {"PageSize=Executive", false},
+      {"MediaType=Transparency", true},
+      {"MediaType=Labels", true},
+      {"MediaType=Cardstock", true},
+      {"MediaType=Vellum", true},
+      {"MediaType=Envelope", true},
+      {"MediaType=CoatedPaper", true},
+      {"MediaType=Thick", false},
+      {"MediaType=Plain PageSize=A4", false},
+      {"PageSize=A6", true},
+      {"PageSize=ISOB5", true},
+      {"PageSize=B6", true},
+      {"PageSize=EnvMonarch", true},
+      {"PageSize=B5", false},
+      {"PageSize=Executive", false},
   };
   for (const auto& c : cases) EXPECT_EQ(pdf_job_on_special_media(job_from(c.options)), c.special) << c.options;
 }
 
 TEST(PdfHeader, LogCopyMasksSecrets) {
   const std::string login = encrypt_stored_value("j.doe").value();
-  PdfJob job = job_from("", "KCCollate1=Custom1\nAccessCode=8642\nUserLoginName=" + login + "\nUserLoginPass=" + login + "\n");
+  PdfJob job =
+      job_from("", "KCCollate1=Custom1\nAccessCode=8642\nUserLoginName=" + login + "\nUserLoginPass=" + login + "\n");
   const std::string copy = pdf_header_log_copy(pdf_build_header(job, kDate));
   EXPECT_EQ(copy.rfind("DEBUG: <ESC>%-12345X@PJL\nDEBUG: @PJL JOB\n", 0), 0u) << copy;
   EXPECT_NE(copy.find("DEBUG: @PJL SET HOLDKEY=\"****\"\n"), std::string::npos) << copy;
@@ -348,7 +402,8 @@ TEST(PdfHeader, LogCopyMasksSecrets) {
 
   PdfJob box = job_from("", "KCCollate1=Custom2\nCustomBox=12\nCustomBoxPassword=2468\n");
   const std::string box_copy = pdf_header_log_copy(pdf_build_header(box, kDate));
-  EXPECT_NE(box_copy.find("DEBUG: @PJL SET KUSERBOXID=\"12\"\nDEBUG: @PJL SET KUSERBOXPASSWORD=\"****\"\n"), std::string::npos);
+  EXPECT_NE(box_copy.find("DEBUG: @PJL SET KUSERBOXID=\"12\"\nDEBUG: @PJL SET KUSERBOXPASSWORD=\"****\"\n"),
+            std::string::npos);
 }
 
 TEST(PdfJobRecord, PagesLaidOutByCupsOnlyForDocumentsItPrepared) {

@@ -1,5 +1,7 @@
 // Moving the PDF bytes: the look for "%PDF-", and the unchanged block copy between every kind
 // of descriptor the scheduler may hand the filter (file, pipe, socket), with its failures.
+#include "pdf_stream.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -10,8 +12,6 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
-
-#include "pdf_stream.h"
 
 namespace norvik::pdf {
 namespace {
