@@ -111,7 +111,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
     parser.add_argument("--megabytes", type=int, default=100)
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--runs", type=int, default=5)
     opts = parser.parse_args()
     filt = os.path.join(os.path.abspath(opts.build_dir), "filters", "pdf", "norfilter_pdf")
     if not os.access(filt, os.X_OK):
