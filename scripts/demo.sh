@@ -13,7 +13,8 @@ cmake --build "$build" -j2
 
 state="$build/demo-cups"
 trap 'bash "$root/scripts/cups-stop.sh" "$state" >/dev/null 2>&1 || true' EXIT
-server=$(bash "$root/scripts/cups-start.sh" "$state" "norfilter_F=$build/filters/ps/norfilter" | sed -n 's/^CUPS_SERVER=//p')
+server=$(bash "$root/scripts/cups-start.sh" "$state" "norfilter_F=$build/filters/ps/norfilter" \
+  "norfilter_pdf_F=$build/filters/pdf/norfilter_pdf" | sed -n 's/^CUPS_SERVER=//p')
 export CUPS_SERVER="$server"
 mkdir -p "$out"
 
@@ -43,5 +44,18 @@ print_sample NorvikDemo "$ppd" "$root/tests/fixtures/docs/sample-3page.ps" sampl
 print_sample NorvikDemo "$ppd" "$root/tests/fixtures/docs/sample.txt" sample-text.prn -o ColorModel=Gray
 
 echo
+echo "Printing a sample PDF (made by Ghostscript) through the PDF filter (norfilter_pdf):"
+ps2pdf "$root/tests/fixtures/docs/sample-3page.ps" "$out/sample-3page.pdf"
+ppd="$root/tests/fixtures/ppd/norvik-c400-pdf.ppd"
+print_sample NorvikDemoPdf "$ppd" "$out/sample-3page.pdf" sample-pdf.prn -o Duplex=DuplexTumble -o Stpl=Front \
+  -o KmManagment=MG1234
+
+echo
 echo "Each .prn file is the job as the printer receives it: the PJL job header, then the document."
 head -c 400 "$out/sample-3page.prn" | sed -n '1,12p' | cat -v
+echo "..."
+echo "The PDF job: its PJL header, the PDF bytes unchanged, the PJL end of job:"
+sed -n '1,/^@PJL ENTER LANGUAGE=PDF/p' "$out/sample-pdf.prn" | cat -v
+echo "...   (the PDF as CUPS's pdftopdf prepared it from sample-3page.pdf)"
+tail -c 32 "$out/sample-pdf.prn" | cat -v
+echo

@@ -111,6 +111,7 @@ TEST_P(PpdFixture, HasJclThatPstopsEmits) {
 TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
   PpdPtr ppd = openPpd(path());
   const bool color = GetParam().color;
+  const bool pdf = std::string(GetParam().file).find("-pdf") != std::string::npos;
   struct Expect {
     const char* keyword;
     std::vector<std::string> choices;
@@ -133,7 +134,9 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
       {"CvrM", {"None", "Front", "Back", "FrontBack"}, "None"},
       {"Wren", {"False", "True"}, "False"},
       {"Wtxt", {"Confidential", "Original", "Copy", "DoNotPhotoCopy", "Draft", "Final", "Proof"}, "Confidential"},
-      {"KmManagment", {"Off", "Custom"}, "Off"},
+      // The PDF filter writes the choice as the account code, so its "no accounting" choice is
+      // the "Default" it leaves out.
+      {"KmManagment", {pdf ? "Default" : "Off", "Custom"}, pdf ? "Default" : "Off"},
       {"KCGlossmode", color ? std::vector<std::string>{"Low", "High"} : std::vector<std::string>{}, "Low"},
   };
   for (const auto& e : expected) {

@@ -67,6 +67,16 @@ std::optional<std::string> PrinterPpd::attribute(const char* name, const char* s
   return std::string(attr->value);
 }
 
+std::vector<std::pair<std::string, std::string>> PrinterPpd::group_option_defaults() const {
+  std::vector<std::pair<std::string, std::string>> defaults;
+  if (!ppd_) return defaults;
+  for (int g = 0; g < ppd_->num_groups; g++) {
+    const ppd_group_t& group = ppd_->groups[g];
+    for (int o = 0; o < group.num_options; o++) defaults.emplace_back(group.options[o].keyword, group.options[o].defchoice);
+  }
+  return defaults;
+}
+
 std::string PrinterPpd::model_name() const { return ppd_ && ppd_->modelname ? ppd_->modelname : ""; }
 
 std::vector<PpdConstraint> PrinterPpd::constraints() const {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "option_list.h"
@@ -48,6 +49,9 @@ class PrinterPpd {
   std::optional<std::string> marked_choice(const char* keyword) const;
   // The value of the first attribute `name` (with the given specifier when not empty).
   std::optional<std::string> attribute(const char* name, const char* spec = "") const;
+  // Every option of every option group (not of sub-groups) with the PPD's own default choice
+  // (its *Default line, whatever was marked since), in the PPD's order.
+  std::vector<std::pair<std::string, std::string>> group_option_defaults() const;
   // The *ModelName value, or empty.
   std::string model_name() const;
   std::vector<PpdConstraint> constraints() const;

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Time and peak memory of norfilter_pdf beside cat on a large PDF, in one run.
+
+Builds a valid PDF of about 100 MB (many pages, each with a large uncompressed content
+stream, and a correct cross-reference table), then times, on that same input:
+  cat            PDF -> output file   (the floor: reading and writing the bytes)
+  norfilter_pdf  PDF -> printer job   (PJL header, the PDF unchanged, end of job)
+both reading standard input and writing standard output, as a filter does. Each is run
+several times; the best wall time counts. Peak memory (maximum resident set) is reported by
+GNU time for each child. Both are also run on a PDF a fifth of the size: the filter's memory
+must not grow with the document, and the difference between the two sizes gives the time per
+byte apart from the fixed start-up. The filter's output is checked to hold the PDF unchanged.
+
+Usage: pdf_filter_bench.py BUILD_DIR [--megabytes N] [--runs N]
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PPD = os.path.join(ROOT, "tests", "fixtures", "ppd", "norvik-c400-pdf.ppd")
+PAGE_STREAM = 50_000  # bytes of drawing operators per page
+
+
+def make_pdf(path, megabytes):
+    """Writes a PDF of about `megabytes` MB: text and rectangles on many A4 pages."""
+    pages = max(1, megabytes * 1_000_000 // PAGE_STREAM)
+    ops = []
+    i = 0
+    while sum(len(o) for o in ops) < PAGE_STREAM:
+        y = 800 - (i % 60) * 13
+        ops.append(f"BT /F1 9 Tf 40 {y} Td (Line {i}: the quick brown fox jumps over the lazy dog) Tj ET\n"
+                   f"0.{i % 10} 0.4 0.8 rg {400 + i % 100} {y} 20 8 re f\n")
+        i += 1
+    content = "".join(ops).encode()
+
+    offsets = []
+    with open(path, "wb") as f:
+        def obj(number, body):
+            offsets.append((number, f.tell()))
+            f.write(b"%d 0 obj\n" % number + body + b"\nendobj\n")
+
+        f.write(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
+        # 1 catalog, 2 page tree, 3 font, then a page and its content per page.
+        kids = b" ".join(b"%d 0 R" % (4 + 2 * p) for p in range(pages))
+        obj(1, b"<< /Type /Catalog /Pages 2 0 R >>")
+        obj(2, b"<< /Type /Pages /Count %d /Kids [%s] >>" % (pages, kids))
+        obj(3, b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
+        for p in range(pages):
+            page, stream = 4 + 2 * p, 5 + 2 * p
+            obj(page, b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] "
+                      b"/Resources << /Font << /F1 3 0 R >> >> /Contents %d 0 R >>" % stream)
+            obj(stream, b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream")
+        xref = f.tell()
+        count = 4 + 2 * pages - 1
+        f.write(b"xref\n0 %d\n0000000000 65535 f \n" % (count + 1))
+        for _, offset in sorted(offsets):
+            f.write(b"%010d 00000 n \n" % offset)
+        f.write(b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (count + 1, xref))
+    return pages
+
+
+def run_once(argv, stdin_path, stdout_path, env, argv0=None):
+    """Runs one child under GNU time; returns (seconds, peak resident KB).
+
+    GNU time forks a small process of its own to exec the program, so the peak it reports is
+    the program's, not that of this Python interpreter."""
+    report = stdout_path + ".time"
+    # Every program is started the same way; exec -a gives the filter the queue name as argv[0],
+    # as the scheduler does.
+    cmd = ["/usr/bin/time", "-f", "%e %M", "-o", report,
+           "/bin/bash", "-c", 'exec -a "$0" "$@"', argv0 or argv[0]] + argv
+    with open(stdin_path, "rb") as inp, open(stdout_path, "wb") as out:
+        start = time.perf_counter()
+        result = subprocess.run(cmd, stdin=inp, stdout=out, stderr=subprocess.DEVNULL, env=env)
+        elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        sys.exit(f"{argv[0]} failed with status {result.returncode}")
+    with open(report) as f:
+        peak_kb = int(f.read().split()[-1])
+    return elapsed, peak_kb
+
+
+def best_of(runs, *args, **kwargs):
+    results = [run_once(*args, **kwargs) for _ in range(runs)]
+    return min(r[0] for r in results), max(r[1] for r in results)
+
+
+def holds_pdf_unchanged(job_path, pdf_path):
+    """True when the printer job holds the PDF byte for byte right after the header."""
+    marker = b"@PJL ENTER LANGUAGE=PDF\n"
+    size = os.path.getsize(pdf_path)
+    with open(job_path, "rb") as job, open(pdf_path, "rb") as pdf:
+        head = job.read(16384)
+        at = head.find(marker)
+        if at < 0:
+            return False
+        job.seek(at + len(marker))
+        while size > 0:
+            want = min(size, 1 << 20)
+            if job.read(want) != pdf.read(want):
+                return False
+            size -= want
+        return job.read(64) == b"\x1b%-12345X@PJL\n@PJL EOJ\n\x1b%-12345X"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir")
+    parser.add_argument("--megabytes", type=int, default=100)
+    parser.add_argument("--runs", type=int, default=5)
+    opts = parser.parse_args()
+    filt = os.path.join(os.path.abspath(opts.build_dir), "filters", "pdf", "norfilter_pdf")
+    if not os.access(filt, os.X_OK):
+        sys.exit(f"no filter at {filt}: build first (scripts/test.sh)")
+
+    with tempfile.TemporaryDirectory(prefix="norvik-pdfbench-") as tmp:
+        env = dict(os.environ)
+        env.update({"PPD": PPD, "CUPS_SERVER": os.path.join(tmp, "no-scheduler.sock"), "TMPDIR": tmp})
+        job = ["1", "bench", "Benchmark", "1", "Duplex=DuplexNoTumble Stpl=Front"]
+
+        big, small = os.path.join(tmp, "big.pdf"), os.path.join(tmp, "small.pdf")
+        pages = make_pdf(big, opts.megabytes)
+        make_pdf(small, max(1, opts.megabytes // 5))
+
+        out = os.path.join(tmp, "out")
+        cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], big, out, env)
+        pdf_t, pdf_m = best_of(opts.runs, [filt] + job, big, out, env, argv0="BenchPrinter")
+        if not holds_pdf_unchanged(out, big):
+            sys.exit("norfilter_pdf's output does not hold the PDF unchanged")
+        small_t, small_m = best_of(opts.runs, [filt] + job, small, out, env, argv0="BenchPrinter")
+        small_cat_t, _ = best_of(opts.runs, ["/bin/cat"], small, out, env)
+
+        mb = os.path.getsize(big) / 1e6
+        print(f"document: {pages} pages, {mb:.1f} MB PDF; best of {opts.runs} runs")
+        print(f"{'program':<15}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
+        for name, t, m in (("cat", cat_t, cat_m), ("norfilter_pdf", pdf_t, pdf_m)):
+            print(f"{name:<15}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
+        print(f"norfilter_pdf / cat time:   {pdf_t / cat_t:.3f}  (target: at most 1.5)")
+        # The time each program adds for the extra four fifths of the document: the cost of
+        # the bytes themselves, without the start-up (libcups loads some thirty libraries).
+        extra = (pdf_t - small_t) / max(cat_t - small_cat_t, 1e-6)
+        print(f"per byte, {mb:.0f} MB less {os.path.getsize(small) / 1e6:.0f} MB: norfilter_pdf / cat time {extra:.3f}; "
+              f"start-up and header, from the small PDF: {small_t - small_cat_t:+.3f} s beside cat")
+        print(f"norfilter_pdf peak memory, {mb:.0f} MB vs {os.path.getsize(small) / 1e6:.0f} MB PDF: "
+              f"{pdf_m} KB vs {small_m} KB (ratio {pdf_m / small_m:.3f}; target: no growth with the input)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,100 @@
+#include "norfilter_pdf.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "cups_message.h"
+#include "job_config.h"
+#include "job_marker.h"
+#include "ledgerline.h"
+#include "pdf_header.h"
+#include "pdf_options.h"
+#include "pdf_stream.h"
+#include "printer_ppd.h"
+
+namespace norvik::pdf {
+
+namespace {
+
+// The printer's PPD: $PPD, else the scheduler's copy for the queue. A run by hand (no queue
+// name, or "./norfilter_pcl" in its place) has no queue to ask for.
+bool open_job_ppd(PrinterPpd& ppd, const JobArgs& args) {
+  const char* path = getenv("PPD");
+  if (path && *path) return ppd.open_file(path);
+  if (args.printer.empty() || args.printer.find("./norfilter_pcl") != std::string::npos) return false;
+  return ppd.open_for_job(args.printer);
+}
+
+void report_write_failure() {
+  cups_message(MessageLevel::Error, "Unable to write the print job; it was not sent whole.");
+}
+
+}  // namespace
+
+int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
+  // The record: the PPD's own defaults, then the job options, then the user's configuration.
+  PrinterPpd ppd;
+  if (!open_job_ppd(ppd, args))
+    cups_message(MessageLevel::Debug, "No PPD for printer \"%s\"; its defaults are not applied.", args.printer.c_str());
+  PdfJob job = pdf_job_new(args, ppd.model_name());
+  pdf_apply_ppd_defaults(job, ppd.group_option_defaults());
+  pdf_parse_options(job, args.options);
+  const UserConfig config = load_job_config(args, DebugRuns::Allowed);
+  pdf_read_user_config(job, config);
+  if (pages_laid_out_by_cups(getenv("CONTENT_TYPE"))) job.number_up = 1;
+
+  // The Ledgerline print-management check plugs in here, before anything is written: when
+  // read_ledgerline_settings(config, args) is enabled, log in, take the policy's credentials
+  // with pdf_take_ledgerline_policy(), and evaluate the policy on the record (colour on
+  // job.monochrome, duplex on job.duplex unless pdf_job_on_special_media()). A refused job
+  // ends with "WARNING: QLV settings have stopped printing" and status 1, nothing written.
+  // Until that client exists the settings stay disabled, as in norfilter: no check, no trailer.
+  const LedgerlineSettings ledgerline;
+  // The usage report plugs in here, after the check, so it reports what is printed.
+
+  // Only a PDF goes out: a printer in PDF mode fed anything else prints garbage or hangs.
+  std::string head;
+  if (read_head(input_fd, head) != StreamResult::Done) {
+    cups_message(MessageLevel::Error, "Unable to read the document.");
+    return 1;
+  }
+  if (!looks_like_pdf(head)) {
+    cups_message(MessageLevel::Error, "The document is not a PDF file; nothing was sent to the printer.");
+    cups_message(MessageLevel::Debug, "No \"%%PDF-\" in the first %zu bytes of the document.", kPdfHeadSize);
+    return 1;
+  }
+
+  const std::string header = pdf_build_header(job, pdf_job_date(time(nullptr)));
+  if (write_all(output_fd, header) != StreamResult::Done || write_all(output_fd, head) != StreamResult::Done) {
+    report_write_failure();
+    return 1;
+  }
+  const std::string log_copy = pdf_header_log_copy(header);
+  (void)write_all(STDERR_FILENO, log_copy);
+
+  std::string error;
+  switch (copy_stream(input_fd, output_fd, &error)) {
+    case StreamResult::Done:
+      break;
+    case StreamResult::ReadFailed:
+      cups_message(MessageLevel::Error, "Unable to read the document; the print job was not sent whole.");
+      cups_message(MessageLevel::Debug, "Reading the document failed: %s", error.c_str());
+      return 1;
+    case StreamResult::WriteFailed:
+      report_write_failure();
+      cups_message(MessageLevel::Debug, "Writing the print job failed: %s", error.c_str());
+      return 1;
+  }
+  if (write_all(output_fd, pdf_job_end(job, ledgerline)) != StreamResult::Done) {
+    report_write_failure();
+    return 1;
+  }
+
+  take_job_marker(args);
+  return 0;
+}
+
+}  // namespace norvik::pdf
