@@ -8,6 +8,7 @@ packages=(
   cups-ppdc libcups2-dev libcupsimage2-dev libssl-dev libcurl4-openssl-dev libcjson-dev libdbus-1-dev
   qtbase5-dev qttools5-dev-tools
   googletest libgtest-dev
+  debhelper lintian
   cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
 )
 
