@@ -1,0 +1,99 @@
+#include "dither.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace norvik::pcl {
+
+ToneCurve build_dither_curve(double power, double scale) {
+  ToneCurve curve{};
+  const float full = static_cast<float>(32767.0 * scale);
+  for (int i = 0; i < 256; i++) {
+    const float t = static_cast<float>(255 - i) / 255.0f;
+    const float u = static_cast<float>(1.0 - std::pow(static_cast<double>(t), 0.58823529));
+    curve[i] = static_cast<int32_t>(std::pow(static_cast<double>(u), power) * full + 0.5);
+  }
+  return curve;
+}
+
+DitherRandom::DitherRandom() {
+  // glibc's TYPE_3 generator seeded with 1: a linear congruential fill, then 310 numbers
+  // thrown away.
+  int32_t word = 1;
+  state_[0] = word;
+  for (int i = 1; i < 31; i++) {
+    const int32_t hi = word / 127773;
+    const int32_t lo = word % 127773;
+    word = 16807 * lo - 2836 * hi;
+    if (word < 0) word += 2147483647;
+    state_[i] = word;
+  }
+  for (int i = 0; i < 310; i++) next();
+}
+
+namespace {
+
+// x mod d for the divisors 1, 3, …, 17 of the dither without a division (Lemire's method,
+// exact for every 32-bit x).
+struct FastModulo {
+  uint64_t magic[18];
+  FastModulo() {
+    for (uint32_t d = 1; d < 18; d++) magic[d] = UINT64_MAX / d + 1;
+  }
+  uint32_t operator()(uint32_t x, uint32_t d) const {
+    const uint64_t low = magic[d] * x;
+    return static_cast<uint32_t>((static_cast<__uint128_t>(low) * d) >> 64);
+  }
+};
+const FastModulo fast_modulo;
+
+// One pixel: the level with its carried error, the dot decision and the share of the error
+// each neighbour gets. `cur` and `nxt` point at the pixel's cell; `d` is the scan direction.
+inline bool diffuse(int32_t level, int32_t* cur, int32_t* nxt, ptrdiff_t d, DitherRandom& random) {
+  int32_t v = (level + cur[0]) / 128;
+  if (v < 0) v = 0;
+  if (v > 255) v = 255;
+  const int32_t w = (v <= 127 ? v : 255 - v) / 15;
+  int32_t c = 8 - w;
+  const uint32_t spread = static_cast<uint32_t>(2 * w + 1);
+  const bool dot = v > 127;
+  if (dot) v -= 255;
+  c += static_cast<int32_t>(fast_modulo(static_cast<uint32_t>(random.next()), spread));
+  const int32_t a = c * v;
+  const int32_t b = (16 - c) * v;
+  cur[0] = 0;
+  cur[d] += 4 * a;
+  cur[2 * d] += 2 * a;
+  nxt[-2 * d] += b;
+  nxt[-d] += 2 * b;
+  nxt[0] += 4 * b;
+  nxt[d] += 2 * a;
+  nxt[2 * d] += b;
+  return dot;
+}
+
+}  // namespace
+
+void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const ToneCurve& curve, DitherRows& rows,
+                DitherRandom& random, uint8_t* packed) {
+  const bool forward = row_number % 2 == 0;
+  int32_t* cur = forward ? rows.a.data() : rows.b.data();
+  int32_t* nxt = forward ? rows.b.data() : rows.a.data();
+  const size_t packed_bytes = (static_cast<size_t>(width) + 7) / 8;
+  memset(packed, 0, packed_bytes);
+  if (forward) {
+    for (unsigned x = 0; x < width; x++)
+      if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, 1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+  } else {
+    for (unsigned x = width; x-- > 0;)
+      if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, -1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+  }
+  // The guard cells are never read as pixels; clearing them keeps their sums from growing
+  // without bound over a long page.
+  for (int32_t* row : {cur, nxt}) {
+    row[0] = row[1] = 0;
+    row[width + 2] = row[width + 3] = 0;
+  }
+}
+
+}  // namespace norvik::pcl
