@@ -139,7 +139,7 @@ DecodedJob decode_pcl_job(const std::string& s) {
 
   while (!c.done()) {
     char ch = s[c.at];
-    if (page == nullptr && (s.compare(c.at, 9, "\033%-12345X") == 0 || (!job.pages.empty() && s.compare(c.at, 3, "!R!") == 0))) {
+    if (page == nullptr && (s.compare(c.at, 9, "\033%-12345X") == 0 || (!job.pages.empty() && (s.compare(c.at, 3, "!R!") == 0 || s.compare(c.at, 2, "\033E") == 0)))) {
       job.trailer = s.substr(c.at);
       break;
     }
