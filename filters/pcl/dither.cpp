@@ -17,18 +17,34 @@ ToneCurve build_dither_curve(double power, double scale) {
 }
 
 DitherRandom::DitherRandom() {
-  // glibc's TYPE_3 generator seeded with 1: a linear congruential fill, then 310 numbers
-  // thrown away.
+  // glibc's TYPE_3 generator seeded with 1: a linear congruential fill of r[0..30], r[31..33]
+  // copies of r[0..2], then r[i] = r[i-31] + r[i-3]; the first 310 results are thrown away.
   int32_t word = 1;
-  state_[0] = word;
+  uint32_t r[34];
+  r[0] = 1;
   for (int i = 1; i < 31; i++) {
     const int32_t hi = word / 127773;
     const int32_t lo = word % 127773;
     word = 16807 * lo - 2836 * hi;
     if (word < 0) word += 2147483647;
-    state_[i] = word;
+    r[i] = static_cast<uint32_t>(word);
   }
-  for (int i = 0; i < 310; i++) next();
+  for (int i = 31; i < 34; i++) r[i] = r[i - 31];
+  // The block holds r[3..33] as its history; results begin with r[34].
+  std::copy(r + 3, r + 34, values_);
+  generate();
+  skip(310);
+}
+
+void DitherRandom::generate() {
+  for (size_t i = kLag; i < kEnd; i++) values_[i] = values_[i - kLag] + values_[i - 3];
+  pos_ = kLag;
+}
+
+void DitherRandom::refill() {
+  // The last 31 values are the history of the next block.
+  std::copy(values_ + kEnd - kLag, values_ + kEnd, values_);
+  generate();
 }
 
 namespace {
@@ -81,12 +97,40 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
   int32_t* nxt = forward ? rows.b.data() : rows.a.data();
   const size_t packed_bytes = (static_cast<size_t>(width) + 7) / 8;
   memset(packed, 0, packed_bytes);
+  // A pixel without carried error whose level divides to 0 or 255 (white or solid) leaves an
+  // error of 0 and changes no cell; only its number is drawn. Runs of them are skipped
+  // in one step.
+  auto settled = [&](unsigned x) {
+    const int32_t level = curve[line[x]];
+    return (level < 128 || level >= 255 * 128) && cur[x + 2] == 0;
+  };
+  auto mark = [&](unsigned x) {
+    if (curve[line[x]] >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+  };
   if (forward) {
-    for (unsigned x = 0; x < width; x++)
+    for (unsigned x = 0; x < width;) {
+      if (settled(x)) {
+        unsigned run = x;
+        while (run < width && settled(run)) mark(run++);
+        random.skip(run - x);
+        x = run;
+        continue;
+      }
       if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, 1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+      x++;
+    }
   } else {
-    for (unsigned x = width; x-- > 0;)
+    for (unsigned x = width; x > 0;) {
+      if (settled(x - 1)) {
+        unsigned run = x;
+        while (run > 0 && settled(run - 1)) mark(--run);
+        random.skip(x - run);
+        x = run;
+        continue;
+      }
+      x--;
       if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, -1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+    }
   }
   // The guard cells are never read as pixels; clearing them keeps their sums from growing
   // without bound over a long page.

@@ -2,6 +2,7 @@
 // randomised error diffusion, with the first pixel in the most significant bit of the result.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,22 +16,33 @@ using ToneCurve = std::array<int32_t, 256>;
 ToneCurve build_dither_curve(double power, double scale);
 
 // The sequence of the C library's rand() when it was never seeded (the additive feedback
-// generator of glibc, state of seed 1), without its lock: the dither draws one number a pixel.
+// generator of glibc, r[i] = r[i-31] + r[i-3], state of seed 1), without its lock and made a
+// block at a time: the dither draws one number a pixel, white pixels included.
 class DitherRandom {
  public:
   DitherRandom();
   int next() {
-    int32_t value = static_cast<int32_t>(static_cast<uint32_t>(state_[front_]) + static_cast<uint32_t>(state_[rear_]));
-    state_[front_] = value;
-    front_ = front_ == 30 ? 0 : front_ + 1;
-    rear_ = rear_ == 30 ? 0 : rear_ + 1;
-    return static_cast<int>(static_cast<uint32_t>(value) >> 1);
+    if (pos_ == kEnd) refill();
+    return static_cast<int>(values_[pos_++] >> 1);
+  }
+  // Draws and drops `count` numbers.
+  void skip(size_t count) {
+    while (count > 0) {
+      if (pos_ == kEnd) refill();
+      size_t take = std::min(count, kEnd - pos_);
+      pos_ += take;
+      count -= take;
+    }
   }
 
  private:
-  int32_t state_[31];
-  int front_ = 3;
-  int rear_ = 0;
+  static constexpr size_t kLag = 31;
+  static constexpr size_t kEnd = kLag + 4096;
+  void generate();
+  void refill();
+
+  uint32_t values_[kEnd];
+  size_t pos_ = kEnd;
 };
 
 // The error rows of one page: two rows of width + 4 cells (two guard cells at each end), zero

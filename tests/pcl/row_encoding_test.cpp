@@ -19,11 +19,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes repeat(size_t n, uint8_t b) { return Bytes(n, b); }
-Bytes concat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 TEST(Compression, RunLengthCases) {
   struct Case {
@@ -173,7 +168,7 @@ TEST(Dither, ToneCurveEndsAndShape) {
 }
 
 TEST(Dither, MatchesThePlainReferenceOverManyRows) {
-  const unsigned width = 203, height = 40;
+  const unsigned width = 203, height = 60;
   srand(1);
   pcltest::ReferenceDither reference(width);
   DitherRandom random;
@@ -181,7 +176,11 @@ TEST(Dither, MatchesThePlainReferenceOverManyRows) {
   const ToneCurve curve = build_dither_curve(1, 1);
   Bytes line(width), packed((width + 7) / 8);
   for (unsigned y = 0; y < height; y++) {
-    for (unsigned x = 0; x < width; x++) line[x] = static_cast<uint8_t>((x * 255 / width + y * 13) % 256);
+    // Gradients, and white and solid stretches beside grey (the dither's shortcut for pixels
+    // without error must not change a single dot).
+    for (unsigned x = 0; x < width; x++)
+      line[x] = static_cast<uint8_t>(y % 3 == 0 ? ((x / 20) % 3 == 0 ? 0 : (x / 20) % 3 == 1 ? 255 : 90)
+                                                : (x * 255 / width + y * 13) % 256);
     dither_row(line.data(), width, y, curve, rows, random, packed.data());
     ASSERT_EQ(packed, reference.row(line.data(), y)) << "row " << y;
   }
