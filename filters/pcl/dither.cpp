@@ -37,7 +37,18 @@ DitherRandom::DitherRandom() {
 }
 
 void DitherRandom::generate() {
-  for (size_t i = kLag; i < kEnd; i++) values_[i] = values_[i - kLag] + values_[i - 3];
+  // Three values at a time, the last three carried in registers: each depends on the one three
+  // places back, so the three chains run side by side without waiting on memory.
+  static_assert((kEnd - kLag) % 3 == 0, "whole steps of three");
+  uint32_t a = values_[kLag - 3], b = values_[kLag - 2], c = values_[kLag - 1];
+  for (size_t i = kLag; i < kEnd; i += 3) {
+    a += values_[i - kLag];
+    b += values_[i - kLag + 1];
+    c += values_[i - kLag + 2];
+    values_[i] = a;
+    values_[i + 1] = b;
+    values_[i + 2] = c;
+  }
   pos_ = kLag;
 }
 
@@ -97,21 +108,25 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
   int32_t* nxt = forward ? rows.b.data() : rows.a.data();
   const size_t packed_bytes = (static_cast<size_t>(width) + 7) / 8;
   memset(packed, 0, packed_bytes);
-  // A pixel without carried error whose level divides to 0 or 255 (white or solid) leaves an
-  // error of 0 and changes no cell; only its number is drawn. Runs of them are skipped
-  // in one step.
-  auto settled = [&](unsigned x) {
-    const int32_t level = curve[line[x]];
-    return (level < 128 || level >= 255 * 128) && cur[x + 2] == 0;
+  // A pixel whose level with its carried error divides to 0 or less, or to 255 or more, is
+  // clamped to white or solid with no error left: it only clears its cell and draws its
+  // number. Runs of such pixels are handled in one step.
+  auto level_at = [&](unsigned x) { return curve[line[x]] + cur[x + 2]; };
+  auto settle = [&](unsigned x, int32_t level) {
+    cur[x + 2] = 0;
+    if (level >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
   };
-  auto mark = [&](unsigned x) {
-    if (curve[line[x]] >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-  };
+  auto settled = [](int32_t level) { return level < 128 || level >= 255 * 128; };
   if (forward) {
     for (unsigned x = 0; x < width;) {
-      if (settled(x)) {
+      int32_t level = level_at(x);
+      if (settled(level)) {
         unsigned run = x;
-        while (run < width && settled(run)) mark(run++);
+        do {
+          settle(run, level);
+          if (++run == width) break;
+          level = level_at(run);
+        } while (settled(level));
         random.skip(run - x);
         x = run;
         continue;
@@ -121,9 +136,14 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
     }
   } else {
     for (unsigned x = width; x > 0;) {
-      if (settled(x - 1)) {
+      int32_t level = level_at(x - 1);
+      if (settled(level)) {
         unsigned run = x;
-        while (run > 0 && settled(run - 1)) mark(--run);
+        do {
+          settle(--run, level);
+          if (run == 0) break;
+          level = level_at(run - 1);
+        } while (settled(level));
         random.skip(x - run);
         x = run;
         continue;

@@ -37,7 +37,7 @@ class DitherRandom {
 
  private:
   static constexpr size_t kLag = 31;
-  static constexpr size_t kEnd = kLag + 4096;
+  static constexpr size_t kEnd = kLag + 3 * 2048;
   void generate();
   void refill();
 
