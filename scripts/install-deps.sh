@@ -9,6 +9,10 @@ packages=(
   qtbase5-dev qttools5-dev-tools
   googletest libgtest-dev
   cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
+  # benchmark peer of the raster filter (hpcups), and ppdc for its PPD
+  printer-driver-hpcups cups-ppdc
+  # reference DES encryption in the raster filter tests
+  openssl
 )
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -280,6 +280,41 @@ TEST(PclProgram, ColourPageCountIsDecidedPerPage) {
   EXPECT_EQ(job.pages[1].rows[1], pcltest::Row(12, 255));
 }
 
+TEST(PclProgram, TwoBitRowsAreSplitAndInkLateInTheRowIsKept) {
+  // 2-bit grey, 20 pixels (5 bytes): ink only in the last byte, which lies beyond the first
+  // (width + 7) / 8 bytes of the row.
+  pcltest::RasterStream s;
+  auto h = pcltest::RasterStream::header(20, 3, CUPS_CSPACE_K, 2);
+  h.cupsCompression = 1;
+  s.page(h, {pcltest::Row{0, 0, 0, 0, 0b11100100}, pcltest::Row(5, 0), pcltest::Row{0b01000000, 0, 0, 0, 0}});
+  auto r = run_filter(s.data);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto job = pcltest::decode_pcl_job(r.out);
+  ASSERT_EQ(job.error, "");
+  ASSERT_EQ(job.pages.size(), 1u);
+  const auto& page = job.pages[0];
+  // Each row: low plane then high plane, three bytes each. Pixels 16..19 are 3, 2, 1, 0.
+  EXPECT_EQ(page.rows[0], (pcltest::Row{0, 0, 0b10100000, 0, 0, 0b11000000}));
+  EXPECT_EQ(page.rows[1], pcltest::Row(6, 0));
+  EXPECT_EQ(page.rows[2], (pcltest::Row{0b10000000, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(std::count(page.commands.begin(), page.commands.end(), "\033*b1Y"), 1);
+}
+
+TEST(PclProgram, FailedWriteIsReportedAsAnError) {
+  // The printer connection closes after a few bytes: the job was not sent whole.
+  harness::TempDir dir("norvik-pcl-write");
+  harness::writeFile(dir.file("in.ras"), stripes(40).data);
+  auto r = harness::runProgram({"bash", "-c",
+                                "( exec -a RasQueue \"$0\" 21 nobody-xyz t 1 '' ) < \"$1\" 2> \"$2\" | head -c 100 > /dev/null; "
+                                "echo ${PIPESTATUS[0]}",
+                                kFilter, dir.file("in.ras"), dir.file("err")},
+                               "", {{"PPD", ras_ppd()}});
+  const std::string err = harness::readFile(dir.file("err"));
+  EXPECT_EQ(r.out, "1\n") << err;
+  EXPECT_NE(err.find("ERROR: Unable to write the print job"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Ready to print"), std::string::npos);
+}
+
 TEST(PclProgram, TerminationMidPageEndsThePageAndTheJob) {
   // Page 1 whole, page 2 with 3 of its 8 rows, then the input stays open.
   pcltest::RasterStream s = stripes(2);
