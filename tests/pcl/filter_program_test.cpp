@@ -303,7 +303,13 @@ TEST(PclProgram, TwoBitRowsAreSplitAndInkLateInTheRowIsKept) {
 TEST(PclProgram, FailedWriteIsReportedAsAnError) {
   // The printer connection closes after a few bytes: the job was not sent whole.
   harness::TempDir dir("norvik-pcl-write");
-  harness::writeFile(dir.file("in.ras"), stripes(40).data);
+  pcltest::RasterStream noisy;
+  auto h = pcltest::RasterStream::header(4000, 1000, CUPS_CSPACE_K, 1);
+  std::vector<pcltest::Row> rows(1000, pcltest::Row(500));
+  for (size_t y = 0; y < rows.size(); y++)
+    for (size_t x = 0; x < 500; x++) rows[y][x] = static_cast<uint8_t>((x * 131 + y * 71) % 251 + 1);
+  for (int p = 0; p < 3; p++) noisy.page(h, rows);
+  harness::writeFile(dir.file("in.ras"), noisy.data);
   auto r = harness::runProgram({"bash", "-c",
                                 "( exec -a RasQueue \"$0\" 21 nobody-xyz t 1 '' ) < \"$1\" 2> \"$2\" | head -c 100 > /dev/null; "
                                 "echo ${PIPESTATUS[0]}",
@@ -347,7 +353,7 @@ TEST(PclProgram, PrintedThroughThePrivateScheduler) {
     const char* colour_mode;
     size_t pages;
   } cases[] = {
-      {harness::fixturePath("docs/sample.txt"), {{"ColorModel", "Mono"}, {"Duplex", "DuplexTumble"}}, "MONO", 0},
+      {harness::fixturePath("docs/sample.txt"), {{"ColorModel", "Mono"}, {"Duplex", "DuplexTumble"}}, "MONO", 1},
       {harness::fixturePath("docs/sample-3page.ps"), {{"ColorModel", "Gray"}, {"Resolution", "300dpi"}}, "MONO", 3},
       {harness::fixturePath("docs/sample-3page.ps"), {{"ColorModel", "RGB"}, {"Resolution", "300dpi"}}, "COLOR", 3},
   };
@@ -357,12 +363,13 @@ TEST(PclProgram, PrintedThroughThePrivateScheduler) {
     ASSERT_TRUE(printed.completed) << printed.state << "\n" << printed.errorLogTail;
     auto job = pcltest::decode_pcl_job(printed.output);
     ASSERT_EQ(job.error, "");
-    if (c.pages) EXPECT_EQ(job.pages.size(), c.pages);
-    EXPECT_GE(job.pages.size(), 1u);
+    EXPECT_EQ(job.pages.size(), c.pages);
     EXPECT_EQ(job.pjl.rfind("!R!SEM6;EXIT;" + kUel + "@PJL COMMENT Version 1.0\r\n@PJL JOB NAME=\"Scheduled raster\"\n", 0), 0u)
         << job.pjl.substr(0, 200);
     EXPECT_NE(job.pjl.find(std::string("@PJL SET KCOLORMODE=") + c.colour_mode + "\r\n"), std::string::npos);
     EXPECT_NE(job.trailer.find("@PJL EOJ NAME=\"Scheduled raster\"\r\n"), std::string::npos);
+    const bool two_sided = c.options.size() > 1 && c.options[1].first == "Duplex";
+    EXPECT_EQ(job.pages[0].ending, two_sided ? "\033&a0G" : "\f");
     for (const auto& page : job.pages) {
       size_t ink = 0;
       for (const auto& row : page.rows)
