@@ -38,7 +38,7 @@ void catch_termination(bool during_page) {
 // the job does not set, and the top margin of the first page size.
 void apply_ppd(PclJob& job, const PrinterPpd& ppd) {
   job.sfp = ppd.has_attribute_before("SFPFlag", "cupsFilter");
-  job.mono_device = !job.sfp && ppd.has_attribute_before("monoDevFlag", "cupsFilter");
+  job.mono_device = ppd.has_attribute_before("monoDevFlag", "cupsFilter");
   for (const auto& [keyword, choice] : ppd.top_level_defaults())
     if (!job.options.has(keyword.c_str())) job.options.add(keyword, choice);
   if (auto margin = ppd.first_size_top_margin()) {

@@ -280,6 +280,46 @@ TEST(PclProgram, ColourPageCountIsDecidedPerPage) {
   EXPECT_EQ(job.pages[1].rows[1], pcltest::Row(12, 255));
 }
 
+TEST(PclProgram, PpdFlagsBeforeTheFilterLineAndPpdDefaults) {
+  const std::string fixture = harness::readFile(ras_ppd());
+  const std::string filter_line = "*cupsFilter:";
+  auto with_line = [&](const std::string& line, bool before) {
+    std::string text = fixture;
+    size_t at = text.find(filter_line);
+    if (!before) at = text.find('\n', at) + 1;
+    return text.insert(at, line + "\n");
+  };
+  harness::TempDir dir("norvik-pcl-ppd");
+  struct Case {
+    const char* name;
+    std::string ppd;
+    bool sfp, mono;
+  } cases[] = {
+      {"plain", fixture, false, false},
+      {"finisher flag", with_line("*SFPFlag: True", true), true, false},
+      {"finisher flag after the filter line", with_line("*SFPFlag: True", false), false, false},
+      {"mono device", with_line("*monoDevFlag: True", true), false, true},
+      {"both", with_line("*SFPFlag: True", true).insert(fixture.find(filter_line), "*monoDevFlag: True\n"), true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::writeFile(dir.file("p.ppd"), c.ppd);
+    auto r = harness::runFilter(kFilter, args_for(""), stripes(1).data, {{"PPD", dir.file("p.ppd")}});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The PPD's defaults stand in for options the job leaves out (Stpl=None makes a finishing
+    // block, empty but for the finisher's own commands).
+    auto job = pcltest::decode_pcl_job(r.out);
+    EXPECT_EQ(job.job_commands, std::string("!R!PSRC100;EXIT;!R!MTYP0;EXIT;") +
+                                    (c.sfp ? "!R!OTRY3;EXIT;!R!JOBT;EXIT;!R!JOBS0,1,2,0;EXIT;" : ""));
+    EXPECT_EQ(job.trailer.rfind("!R!JOBT;EXIT;", 0) == 0, c.sfp);
+    EXPECT_EQ(job.pjl.find("KCOLORMODE") == std::string::npos, c.mono);
+    EXPECT_NE(job.pjl.find("@PJL SET DUPLEX=OFF\r\n"), std::string::npos);
+    // The top margin of the PPD's first size (A4, 842 - 830 points) in decipoints.
+    ASSERT_EQ(job.pages.size(), 1u);
+    EXPECT_NE(job.pages[0].setup.find("\033&a120V"), std::string::npos);
+  }
+}
+
 TEST(PclProgram, TwoBitRowsAreSplitAndInkLateInTheRowIsKept) {
   // 2-bit grey, 20 pixels (5 bytes): ink only in the last byte, which lies beyond the first
   // (width + 7) / 8 bytes of the row.
