@@ -70,8 +70,7 @@ void expect_pages_match(const pcltest::DecodedJob& job, const std::vector<pcltes
     EXPECT_EQ(page.width, h.cupsWidth);
     EXPECT_EQ(page.height, h.cupsHeight);
     ASSERT_EQ(page.rows.size(), h.cupsHeight);
-    if (method == 0) EXPECT_TRUE(page.methods.empty());
-    else EXPECT_EQ(page.methods, std::vector<int>{method});
+    EXPECT_EQ(page.methods, method == 0 ? std::vector<int>{} : std::vector<int>{method});
     EXPECT_EQ(page.setup.rfind(p == 0 ? "\033&l1X\033&l6D\033&k12H" : "\033&l6D\033&k12H", 0), 0u) << page.setup;
     EXPECT_NE(page.setup.find("!R!spsz8;stm0;exit;"), std::string::npos);
     EXPECT_NE(page.setup.find("\033*t" + std::to_string(h.HWResolution[0]) + "R"), std::string::npos);
@@ -318,6 +317,41 @@ TEST(PclProgram, PpdFlagsBeforeTheFilterLineAndPpdDefaults) {
     ASSERT_EQ(job.pages.size(), 1u);
     EXPECT_NE(job.pages[0].setup.find("\033&a120V"), std::string::npos);
   }
+}
+
+TEST(PclProgram, GreyPagesPrintAtAnyResolution) {
+  for (unsigned dpi : {150u, 200u, 300u, 720u}) {
+    SCOPED_TRACE(dpi);
+    pcltest::RasterStream s;
+    auto h = pcltest::RasterStream::header(40, 4, CUPS_CSPACE_K, 8, 1, dpi);
+    s.page(h, std::vector<pcltest::Row>(4, pcltest::Row(40, 255)));
+    auto r = run_filter(s.data);
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto job = pcltest::decode_pcl_job(r.out);
+    ASSERT_EQ(job.pages.size(), 1u);
+    for (const auto& row : job.pages[0].rows) EXPECT_EQ(row, (pcltest::Row{0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  }
+}
+
+TEST(PclProgram, DeviceLoginKeyComesFromTheSystemSettings) {
+  // A login name encrypted with the key and initial vector of the system settings file.
+  const std::string key = "0123456789abcdef", iv = "fedcba9876543210";
+  harness::TempDir dir("norvik-pcl-des");
+  harness::writeFile(dir.file("plain"), std::string("carol\0\0\0", 8));
+  auto enc = harness::runProgram({"bash", "-c",
+                                  "openssl enc -des-cbc -provider legacy -provider default -nopad -K \"$0\" -iv \"$1\" "
+                                  "-in \"$2\" | od -An -tx1 -v | tr -d ' \\n'",
+                                  key, iv, dir.file("plain")});
+  ASSERT_EQ(enc.status, 0) << enc.err;
+  ASSERT_EQ(enc.out.size(), 16u) << enc.out;
+  struct Settings {
+    Settings(const std::string& text) { harness::writeFile(NORVIK_SYSTEM_CONFIG, text); }
+    ~Settings() { unlink(NORVIK_SYSTEM_CONFIG); }
+  } settings("LoginDesKey=" + key + "\nLoginDesIV=" + iv + "\n");
+  auto r = run_filter(stripes(1).data, "KmUserLoginIDValue=" + enc.out);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("@PJL SET KLOGINID=\"carol\"\r\n@PJL SET KLOGINPWD=\"\"\r\n"), std::string::npos);
+  EXPECT_EQ(r.err.find(enc.out), std::string::npos);  // masked in the argument lines
 }
 
 TEST(PclProgram, TwoBitRowsAreSplitAndInkLateInTheRowIsKept) {

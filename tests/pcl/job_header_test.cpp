@@ -49,7 +49,9 @@ std::string des_reference(const std::string& text) {
   std::string hex;
   char buffer[256];
   while (p && fgets(buffer, sizeof buffer, p)) hex += buffer;
-  if (p) EXPECT_EQ(pclose(p), 0);
+  if (p) {
+    EXPECT_EQ(pclose(p), 0);
+  }
   unlink(path);
   if (hex.empty()) ADD_FAILURE() << "openssl could not encrypt the reference";
   return hex;
@@ -354,7 +356,9 @@ TEST(PageSetup, CommandsCopiesOrientationAndColour) {
     std::string setup = build_page_setup(job, h, mono, 2);
     std::string after = setup.substr(std::string("\033&l6D\033&k12H").size());
     EXPECT_EQ(after.substr(0, t.command.size()), t.command) << t.rotate << t.orientation;
-    if (t.command.empty()) EXPECT_EQ(after.find("\033&l"), after.find("\033&l0E"));
+    if (t.command.empty()) {
+      EXPECT_EQ(after.find("\033&l"), after.find("\033&l0E"));
+    }
   }
   job.rotate = false;
   h.Orientation = CUPS_ORIENT_0;
