@@ -33,6 +33,49 @@ bool white_is_ff(unsigned space) {
   }
 }
 
+// The header's enumerated fields with their largest value. Those this filter reads must be
+// in range or the page is refused; the others are cleared when out of range, so that no
+// copy of the header ever holds a value its type cannot.
+struct EnumField {
+  size_t offset;
+  uint32_t max;
+  bool used;
+  const char* name;
+};
+constexpr EnumField kEnumFields[] = {
+    {offsetof(cups_page_header2_t, AdvanceMedia), CUPS_ADVANCE_PAGE, false, "AdvanceMedia"},
+    {offsetof(cups_page_header2_t, Collate), CUPS_TRUE, false, "Collate"},
+    {offsetof(cups_page_header2_t, CutMedia), CUPS_CUT_PAGE, false, "CutMedia"},
+    {offsetof(cups_page_header2_t, Duplex), CUPS_TRUE, false, "Duplex"},
+    {offsetof(cups_page_header2_t, InsertSheet), CUPS_TRUE, false, "InsertSheet"},
+    {offsetof(cups_page_header2_t, Jog), CUPS_JOG_SET, false, "Jog"},
+    {offsetof(cups_page_header2_t, LeadingEdge), CUPS_EDGE_LEFT, false, "LeadingEdge"},
+    {offsetof(cups_page_header2_t, ManualFeed), CUPS_TRUE, false, "ManualFeed"},
+    {offsetof(cups_page_header2_t, MirrorPrint), CUPS_TRUE, false, "MirrorPrint"},
+    {offsetof(cups_page_header2_t, NegativePrint), CUPS_TRUE, false, "NegativePrint"},
+    {offsetof(cups_page_header2_t, Orientation), CUPS_ORIENT_270, true, "orientation"},
+    {offsetof(cups_page_header2_t, OutputFaceUp), CUPS_TRUE, false, "OutputFaceUp"},
+    {offsetof(cups_page_header2_t, Separations), CUPS_TRUE, false, "Separations"},
+    {offsetof(cups_page_header2_t, TraySwitch), CUPS_TRUE, false, "TraySwitch"},
+    {offsetof(cups_page_header2_t, Tumble), CUPS_TRUE, false, "Tumble"},
+    {offsetof(cups_page_header2_t, cupsColorOrder), CUPS_ORDER_PLANAR, true, "colour order"},
+    {offsetof(cups_page_header2_t, cupsColorSpace), CUPS_CSPACE_DEVICEF, true, "colour space"},
+};
+
+// Checks and clears the enumerated fields (see kEnumFields); empty when the page can be read.
+std::string check_enum_fields(cups_page_header2_t& header) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&header);
+  for (const auto& f : kEnumFields) {
+    uint32_t value;
+    memcpy(&value, bytes + f.offset, sizeof value);
+    if (value <= f.max) continue;
+    if (f.used) return std::string("the ") + f.name + " " + std::to_string(value) + " is out of range";
+    value = 0;
+    memcpy(bytes + f.offset, &value, sizeof value);
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string check_raster_sizes(const cups_page_header2_t& h) {
@@ -119,7 +162,8 @@ ReadStatus RasterReader::next_page(cups_page_header2_t& header) {
   for (char* text : {header_.MediaClass, header_.MediaColor, header_.MediaType, header_.OutputType,
                      header_.cupsMarkerType, header_.cupsRenderingIntent, header_.cupsPageSizeName})
     text[63] = '\0';
-  std::string problem = check_raster_sizes(header_);
+  std::string problem = check_enum_fields(header_);
+  if (problem.empty()) problem = check_raster_sizes(header_);
   if (!problem.empty()) {
     error_ = "impossible page header: " + problem;
     return ReadStatus::Error;

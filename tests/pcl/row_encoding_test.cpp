@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -253,6 +254,14 @@ TEST(RasterReader, RefusesDamagedStreams) {
   mismatch.cupsBytesPerLine = 3;
   auto tall = good;
   tall.cupsHeight = 0xFFFFFFFFu;
+  // Enumerated fields written as raw numbers no enumerator has.
+  auto turned = good;
+  const uint32_t bad_value = 917504;
+  memcpy(reinterpret_cast<char*>(&turned) + offsetof(cups_page_header2_t, Orientation), &bad_value, 4);
+  auto bad_space = good;
+  memcpy(reinterpret_cast<char*>(&bad_space) + offsetof(cups_page_header2_t, cupsColorSpace), &bad_value, 4);
+  auto bad_flag = good;  // an unused field out of range is cleared, the page is read
+  memcpy(reinterpret_cast<char*>(&bad_flag) + offsetof(cups_page_header2_t, Jog), &bad_value, 4);
   struct Case {
     const char* name;
     std::string data;
@@ -269,6 +278,9 @@ TEST(RasterReader, RefusesDamagedStreams) {
       {"huge width", stream_of(huge, 0), ReadStatus::Error, "out of range"},
       {"bytes per line mismatch", stream_of(mismatch, 12), ReadStatus::Error, "do not match"},
       {"huge height", stream_of(tall, 8), ReadStatus::Error, "height"},
+      {"orientation out of range", stream_of(turned, 8), ReadStatus::Error, "orientation 917504"},
+      {"colour space out of range", stream_of(bad_space, 8), ReadStatus::Error, "colour space"},
+      {"unused field out of range", stream_of(bad_flag, 8), ReadStatus::End, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
