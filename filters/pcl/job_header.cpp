@@ -68,8 +68,10 @@ void apply_rules(std::string& out, const PclJob& job, const CommandRule* rules, 
 void append_job_login(std::string& out, const PclJob& job, bool stored_password) {
   const char* id = job.options.get("KmUserLoginIDValue");
   if (!id) return;
-  if (auto name = decrypt_login_option(id); name && !name->empty())
-    out += format("@PJL SET KLOGINID=\"%s\"\r\n", quoted(*name).c_str());
+  // A value that is not a login ciphertext is outside input gone wrong: nothing is sent.
+  auto name = decrypt_login_option(id);
+  if (!name) return;
+  if (!name->empty()) out += format("@PJL SET KLOGINID=\"%s\"\r\n", quoted(*name).c_str());
   const char* password = job.options.get("KmUserLoginPasswordValue");
   if (password && *password) {
     if (auto text = decrypt_login_option(password); text && !text->empty())

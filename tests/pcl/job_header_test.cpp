@@ -274,7 +274,8 @@ TEST(JobHeader, DeviceLoginsFromConfigurationAndJob) {
       {"KmUserLoginIDValue=" + name_hex, config,
        "@PJL SET KLOGINID=\"stored-id\"\r\n@PJL SET KLOGINPWD=\"stored-pw\"\r\n@PJL SET KLOGINID=\"alice\"\r\n"},
       {"", config, "@PJL SET KLOGINID=\"stored-id\"\r\n@PJL SET KLOGINPWD=\"stored-pw\"\r\n"},
-      // Not hex, odd length, not whole blocks, too long: nothing.
+      // Not hex, odd length, not whole blocks, too long: nothing at all, not even the empty
+      // password.
       {"KmUserLoginIDValue=zz" + name_hex.substr(2), "", ""},
       {"KmUserLoginIDValue=" + name_hex.substr(1), "", ""},
       {"KmUserLoginIDValue=" + name_hex.substr(0, 8), "", ""},
@@ -287,12 +288,7 @@ TEST(JobHeader, DeviceLoginsFromConfigurationAndJob) {
     std::string logins;
     for (size_t at = header.find("@PJL SET KLOGIN"); at != std::string::npos; at = header.find("@PJL SET KLOGIN", at + 1))
       logins += header.substr(at, header.find('\n', at) + 1 - at);
-    if (c.logins.empty() && c.options.find("KmUserLoginIDValue") != std::string::npos) {
-      // A refused login value writes neither the name nor the empty password line.
-      EXPECT_EQ(logins.find("KLOGINID"), std::string::npos);
-    } else {
-      EXPECT_EQ(logins, c.logins);
-    }
+    EXPECT_EQ(logins, c.logins);
   }
   EXPECT_EQ(decrypt_login_option(des_reference(std::string(40, 'x'))), std::string(40, 'x'));
 }
