@@ -14,7 +14,8 @@ cmake --build "$build" -j2
 state="$build/demo-cups"
 trap 'bash "$root/scripts/cups-stop.sh" "$state" >/dev/null 2>&1 || true' EXIT
 server=$(bash "$root/scripts/cups-start.sh" "$state" "norfilter_F=$build/filters/ps/norfilter" \
-  "norfilter_pdf_F=$build/filters/pdf/norfilter_pdf" | sed -n 's/^CUPS_SERVER=//p')
+  "norfilter_pdf_F=$build/filters/pdf/norfilter_pdf" \
+  "norfilter_ras_F=$build/filters/pcl/norfilter_pcl" | sed -n 's/^CUPS_SERVER=//p')
 export CUPS_SERVER="$server"
 mkdir -p "$out"
 
@@ -44,6 +45,13 @@ print_sample NorvikDemo "$ppd" "$root/tests/fixtures/docs/sample-3page.ps" sampl
 print_sample NorvikDemo "$ppd" "$root/tests/fixtures/docs/sample.txt" sample-text.prn -o ColorModel=Gray
 
 echo
+echo "Printing the sample documents through the raster filter (norfilter_pcl):"
+ppd="$root/tests/fixtures/ppd/norvik-c400-ras.ppd"
+print_sample NorvikDemoRaster "$ppd" "$root/tests/fixtures/docs/sample-3page.ps" sample-3page-raster.prn \
+  -o ColorModel=Gray -o Resolution=300dpi -o Duplex=DuplexNoTumble
+print_sample NorvikDemoRaster "$ppd" "$root/tests/fixtures/docs/sample.txt" sample-text-raster.prn -o ColorModel=Mono
+
+echo
 echo "Printing a sample PDF (made by Ghostscript) through the PDF filter (norfilter_pdf):"
 ps2pdf "$root/tests/fixtures/docs/sample-3page.ps" "$out/sample-3page.pdf"
 ppd="$root/tests/fixtures/ppd/norvik-c400-pdf.ppd"
@@ -51,7 +59,8 @@ print_sample NorvikDemoPdf "$ppd" "$out/sample-3page.pdf" sample-pdf.prn -o Dupl
   -o KmManagment=MG1234
 
 echo
-echo "Each .prn file is the job as the printer receives it: the PJL job header, then the document."
+echo "Each .prn file is the job as the printer receives it: the PJL job header, then the document"
+echo "(PostScript from norfilter, PCL raster pages from norfilter_pcl, the PDF from norfilter_pdf)."
 head -c 400 "$out/sample-3page.prn" | sed -n '1,12p' | cat -v
 echo "..."
 echo "The PDF job: its PJL header, the PDF bytes unchanged, the PJL end of job:"

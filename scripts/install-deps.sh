@@ -10,6 +10,10 @@ packages=(
   googletest libgtest-dev
   debhelper lintian
   cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
+  # benchmark peer of the raster filter (hpcups), and ppdc for its PPD
+  printer-driver-hpcups cups-ppdc
+  # reference DES encryption in the raster filter tests
+  openssl
 )
 
 if [ "$(id -u)" -ne 0 ]; then

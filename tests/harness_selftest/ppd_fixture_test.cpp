@@ -112,6 +112,9 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
   PpdPtr ppd = openPpd(path());
   const bool color = GetParam().color;
   const bool pdf = std::string(GetParam().file).find("-pdf") != std::string::npos;
+  // The raster PPD offers what the raster filter prints: RGB, CMYK, 8-bit grey and 1-bit black
+  // and white, at 300 dpi as well, with a choice of row compression.
+  const bool raster = std::string(GetParam().file).find("-ras") != std::string::npos;
   struct Expect {
     const char* keyword;
     std::vector<std::string> choices;
@@ -123,9 +126,15 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
        {"A4", "Letter", "Legal", "A5", "A6", "B5", "Executive", "Statement", "Folio", "A3", "Ledger", "Custom"},
        "A4"},
       {"Duplex", {"None", "DuplexNoTumble", "DuplexTumble"}, "None"},
-      {"ColorModel", color ? std::vector<std::string>{"CMYK", "Gray"} : std::vector<std::string>{"Gray"},
-       color ? "CMYK" : "Gray"},
-      {"Resolution", {"600dpi", "1200dpi"}, "600dpi"},
+      {"ColorModel",
+       raster ? std::vector<std::string>{"RGB", "CMYK", "Gray", "Mono"}
+              : color ? std::vector<std::string>{"CMYK", "Gray"} : std::vector<std::string>{"Gray"},
+       raster ? "RGB" : color ? "CMYK" : "Gray"},
+      {"Resolution",
+       raster ? std::vector<std::string>{"300dpi", "600dpi", "1200dpi"} : std::vector<std::string>{"600dpi", "1200dpi"},
+       "600dpi"},
+      {"Compression", raster ? std::vector<std::string>{"None", "RunLength", "PackBits"} : std::vector<std::string>{},
+       "PackBits"},
       {"Ecop", {"None", "On", "Level1", "Level3", "Level4", "Level5"}, "None"},
       {"KCCollate1", {"None", "PrivatePrint", "QuickCopy", "StoreJob", "Custom1", "Custom2"}, "None"},
       {"Stpl", {"None", "Front", "Rear", "Dual"}, "None"},

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace norvik {
 
@@ -87,6 +88,32 @@ std::vector<PpdConstraint> PrinterPpd::constraints() const {
     list.push_back({c.option1, c.choice1, c.option2, c.choice2});
   }
   return list;
+}
+
+bool PrinterPpd::has_attribute_before(const char* name, const char* stop) const {
+  if (!ppd_) return false;
+  for (int i = 0; i < ppd_->num_attrs; i++) {
+    const char* attr = ppd_->attrs[i]->name;
+    if (strcmp(attr, stop) == 0) return false;
+    if (strcmp(attr, name) == 0) return true;
+  }
+  return false;
+}
+
+std::vector<std::pair<std::string, std::string>> PrinterPpd::top_level_defaults() const {
+  std::vector<std::pair<std::string, std::string>> defaults;
+  if (!ppd_) return defaults;
+  for (int g = 0; g < ppd_->num_groups; g++) {
+    const ppd_group_t& group = ppd_->groups[g];
+    for (int o = 0; o < group.num_options; o++)
+      if (group.options[o].defchoice[0]) defaults.emplace_back(group.options[o].keyword, group.options[o].defchoice);
+  }
+  return defaults;
+}
+
+std::optional<double> PrinterPpd::first_size_top_margin() const {
+  if (!ppd_ || ppd_->num_sizes <= 0) return std::nullopt;
+  return static_cast<double>(ppd_->sizes[0].length) - static_cast<double>(ppd_->sizes[0].top);
 }
 
 }  // namespace norvik

@@ -56,6 +56,14 @@ class PrinterPpd {
   std::string model_name() const;
   std::vector<PpdConstraint> constraints() const;
 
+  // True when an attribute `name` (e.g. "SFPFlag") comes before the first attribute `stop`
+  // (e.g. "cupsFilter") in file order; only its presence counts, not its value.
+  bool has_attribute_before(const char* name, const char* stop) const;
+  // Keyword and default choice of every option of the top-level groups (subgroups left out).
+  std::vector<std::pair<std::string, std::string>> top_level_defaults() const;
+  // The top margin (length minus the imageable top) of the first page size listed, in points.
+  std::optional<double> first_size_top_margin() const;
+
  private:
   ppd_file_s* ppd_ = nullptr;
 };

@@ -1,0 +1,61 @@
+// Monochrome dithering of 8-bit grey rows: the tone curve, the pseudo-random generator and the
+// randomised error diffusion, with the first pixel in the most significant bit of the result.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace norvik::pcl {
+
+// The tone curve: an 8-bit input value (255 = full dot) to a level in 1/128 of an output step
+// (0 … 32767): curve[i] = (1 - ((255 - i) / 255)^0.58823529)^power × 32767 × scale + 0.5.
+using ToneCurve = std::array<int32_t, 256>;
+ToneCurve build_dither_curve(double power, double scale);
+
+// The sequence of the C library's rand() when it was never seeded (the additive feedback
+// generator of glibc, r[i] = r[i-31] + r[i-3], state of seed 1), without its lock and made a
+// block at a time: the dither draws one number a pixel, white pixels included.
+class DitherRandom {
+ public:
+  DitherRandom();
+  int next() {
+    if (pos_ == kEnd) refill();
+    return static_cast<int>(values_[pos_++] >> 1);
+  }
+  // Draws and drops `count` numbers.
+  void skip(size_t count) {
+    while (count > 0) {
+      if (pos_ == kEnd) refill();
+      size_t take = std::min(count, kEnd - pos_);
+      pos_ += take;
+      count -= take;
+    }
+  }
+
+ private:
+  static constexpr size_t kLag = 31;
+  static constexpr size_t kEnd = kLag + 3 * 2048;
+  void generate();
+  void refill();
+
+  uint32_t values_[kEnd];
+  size_t pos_ = kEnd;
+};
+
+// The error rows of one page: two rows of width + 4 cells (two guard cells at each end), zero
+// at page start.
+struct DitherRows {
+  explicit DitherRows(unsigned width) : a(width + 4, 0), b(width + 4, 0) {}
+  std::vector<int32_t> a, b;
+};
+
+// Error-diffuses one row of `width` 8-bit values and packs the result, eight pixels a byte,
+// into `packed` ((width + 7) / 8 bytes; unused low bits of the last byte are 0). Even rows run
+// left to right, odd rows right to left; each pixel takes one number from `random`.
+void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const ToneCurve& curve, DitherRows& rows,
+                DitherRandom& random, uint8_t* packed);
+
+}  // namespace norvik::pcl

@@ -1,0 +1,62 @@
+// The CUPS raster stream as this filter reads it: the sync word, then per page a 1796-byte page
+// header and its rows, unencoded (version 3) or in the CUPS row encoding (versions 1 and 2),
+// in either byte order. Reads through a fixed buffer; memory is one row of the page.
+#pragma once
+
+#include <cups/raster.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace norvik::pcl {
+
+enum class ReadStatus { Ok, End, Error };
+
+class RasterReader {
+ public:
+  // Reads from `fd`. `interrupted` is asked when a read is interrupted by a signal; when it
+  // says yes the reader stops as at the end of the input.
+  explicit RasterReader(int fd, std::function<bool()> interrupted = {});
+
+  // The next page header. End when the input ends cleanly before a page; Error (with
+  // error() set) for a bad sync word, a cut header or sizes no row buffer should be made for.
+  ReadStatus next_page(cups_page_header2_t& header);
+
+  // The next row of the current page, bytes_per_line bytes into `row`. Error when the input
+  // ends or breaks inside the page.
+  ReadStatus read_row(uint8_t* row);
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fill();
+  bool read_bytes(void* data, size_t length, size_t* got = nullptr);
+  bool decode_row(uint8_t* row);
+
+  int fd_;
+  std::function<bool()> interrupted_;
+  std::vector<uint8_t> buffer_;
+  size_t pos_ = 0, end_ = 0;
+  bool at_eof_ = false;
+  bool started_ = false;
+  bool swapped_ = false;
+  bool encoded_ = false;
+  cups_page_header2_t header_{};
+  unsigned rows_left_ = 0;
+  unsigned repeat_left_ = 0;      // rows still to repeat from last_row_
+  std::vector<uint8_t> last_row_;  // the last decoded row (encoded streams)
+  std::string error_;
+};
+
+// Largest page accepted, in pixels per row and rows: beyond any sheet this family prints at
+// its highest resolution, so a header asking for more is damaged, not a large page.
+constexpr unsigned kMaxRasterWidth = 40000;
+constexpr unsigned kMaxRasterHeight = 60000;
+
+// Checks a page header's sizes: rows of 1 to kMaxRasterWidth pixels, 1 to kMaxRasterHeight
+// rows, a bytes-per-line that matches width and depth. Empty when sound, else why not.
+std::string check_raster_sizes(const cups_page_header2_t& header);
+
+}  // namespace norvik::pcl

@@ -1,0 +1,110 @@
+#include "row_encoding.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace norvik::pcl {
+
+int effective_compression(unsigned header_method) { return header_method <= 2 ? static_cast<int>(header_method) : 0; }
+
+size_t compress_run_length(const uint8_t* row, size_t length, uint8_t* out) {
+  size_t written = 0;
+  size_t i = 0;
+  while (i < length) {
+    const uint8_t byte = row[i];
+    size_t run = 1;
+    while (i + run < length && run < 256 && row[i + run] == byte) run++;
+    out[written++] = static_cast<uint8_t>(run - 1);
+    out[written++] = byte;
+    i += run;
+  }
+  return written;
+}
+
+size_t compress_packbits(const uint8_t* row, size_t length, uint8_t* out) {
+  size_t written = 0;
+  size_t i = 0;
+  while (i < length) {
+    if (i + 1 == length) {
+      // A lone last byte.
+      out[written++] = 0;
+      out[written++] = row[i++];
+    } else if (row[i] == row[i + 1]) {
+      // A run of 2 to 127 equal bytes.
+      size_t run = 2;
+      while (i + run < length && run < 127 && row[i + run] == row[i]) run++;
+      out[written++] = static_cast<uint8_t>(1 - static_cast<int>(run));
+      out[written++] = row[i];
+      i += run;
+    } else {
+      // A literal that grows while the next byte is not the row's last and differs from the
+      // byte after it, up to 127 bytes.
+      size_t start = i;
+      size_t count = 1;
+      i++;
+      while (i + 1 < length && row[i] != row[i + 1] && count < 127) {
+        count++;
+        i++;
+      }
+      out[written++] = static_cast<uint8_t>(count - 1);
+      memcpy(out + written, row + start, count);
+      written += count;
+    }
+  }
+  return written;
+}
+
+void append_raster_row(std::string& out, const uint8_t* row, size_t length, char terminator, int method,
+                       uint8_t* scratch) {
+  const uint8_t* data = row;
+  size_t count = length;
+  if (method == 1) {
+    count = compress_run_length(row, length, scratch);
+    data = scratch;
+  } else if (method == 2) {
+    count = compress_packbits(row, length, scratch);
+    data = scratch;
+  }
+  char command[32];
+  int n = snprintf(command, sizeof command, "\033*b%zu%c", count, terminator);
+  out.append(command, static_cast<size_t>(n));
+  out.append(reinterpret_cast<const char*>(data), count);
+}
+
+void split_planes(const uint8_t* row, unsigned width, uint8_t* low_plane, uint8_t* high_plane) {
+  const size_t input_bytes = (static_cast<size_t>(width) * 2 + 7) / 8;
+  size_t in = 0;
+  size_t out = 0;
+  while (in < input_bytes) {
+    // Two input bytes (eight pixels) make one byte of each plane; a last single byte fills
+    // the top four bits.
+    unsigned pixels = static_cast<unsigned>(row[in]) << 8;
+    if (in + 1 < input_bytes) pixels |= row[in + 1];
+    uint8_t low = 0;
+    uint8_t high = 0;
+    for (int p = 0; p < 8; p++) {
+      unsigned value = (pixels >> (14 - 2 * p)) & 3u;
+      low = static_cast<uint8_t>(low | ((value & 1u) << (7 - p)));
+      high = static_cast<uint8_t>(high | ((value >> 1) << (7 - p)));
+    }
+    low_plane[out] = low;
+    high_plane[out] = high;
+    out++;
+    in += 2;
+  }
+}
+
+bool is_blank(const uint8_t* row, size_t length) {
+  // Word at a time: blank rows are most rows of a text page.
+  size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t word;
+    memcpy(&word, row + i, 8);
+    if (word) return false;
+  }
+  for (; i < length; i++)
+    if (row[i]) return false;
+  return true;
+}
+
+}  // namespace norvik::pcl
