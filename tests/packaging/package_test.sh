@@ -105,7 +105,7 @@ check "PostScript job starts with the PostScript filter's job start" starts_with
 check "PDF job printed" print_and_wait PkgPdf "$(model_of nvc4pdf)" "$sample_pdf"
 check "PDF job starts with the PDF filter's job start" starts_with "$work/PkgPdf.prn" "$uel@PJL"$'\n'"@PJL JOB"$'\n'
 check "raster job printed" print_and_wait PkgRas "$(model_of nvc4ras)" "$sample_pdf"
-check "raster job starts with a PJL job start" starts_with "$work/PkgRas.prn" "$uel@PJL"
+check "raster job starts with the raster filter's job start" starts_with "$work/PkgRas.prn" "!R!SEM6;EXIT;$uel@PJL COMMENT"
 check "raster job carries PCL raster" grep -q -a $'\033\\*r' "$work/PkgRas.prn"
 
 # Removal keeps what users made; the filters go.
