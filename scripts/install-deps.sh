@@ -9,6 +9,7 @@ packages=(
   qtbase5-dev qttools5-dev-tools
   googletest libgtest-dev
   cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
+  openssl util-linux
 )
 
 if [ "$(id -u)" -ne 0 ]; then
