@@ -1,0 +1,98 @@
+// The desktop notification on a private system-style bus with the policy file that ships: the
+// call as the notifier receives it, what the policy lets lp and others do, and a missing bus.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "network_fixtures.h"
+
+namespace {
+
+using network_testing::as_user;
+using network_testing::Notifier;
+using network_testing::PrivateSystemBus;
+using network_testing::show_message_line;
+
+harness::ProcessResult notify_as(const std::string& user, const std::string& message, const std::string& bus_address) {
+  auto argv = as_user(user);
+  argv.push_back(NOTIFY_PROBE_PATH);
+  argv.push_back(message);
+  return harness::runProgram(argv, "", {{"DBUS_SYSTEM_BUS_ADDRESS", bus_address}}, 30);
+}
+
+TEST(DesktopNotification, ExactCallReachesTheNotifier) {
+  PrivateSystemBus bus;
+  Notifier notifier(bus);
+  struct Case {
+    std::string message;
+  } cases[] = {{"\nColor Mode\nDuplex kim"}, {"Connection kim"}, {"Credit j.doe"}, {"Login caf\xc3\xa9 user"}};
+  for (const auto& c : cases) {
+    auto r = notify_as("lp", c.message, bus.address());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Done sending message\n"), std::string::npos) << r.err;
+  }
+  auto calls = notifier.wait_for_calls(4);
+  ASSERT_EQ(calls.size(), 4u);
+  for (size_t i = 0; i < 4; i++) EXPECT_EQ(calls[i], show_message_line(cases[i].message));
+
+  // Bytes that are not UTF-8 cannot travel on the bus; they arrive as "?".
+  auto r = notify_as("lp", "Quota us\xff" "er", bus.address());
+  EXPECT_EQ(r.status, 0) << r.err;
+  calls = notifier.wait_for_calls(5);
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[4], show_message_line("Quota us?er"));
+}
+
+TEST(DesktopNotification, TwoFiltersAtOnceBothReachTheNotifier) {
+  PrivateSystemBus bus;
+  Notifier notifier(bus);
+  std::vector<std::unique_ptr<network_testing::BackgroundProcess>> filters;
+  for (const char* user : {"ann", "bob", "cy", "dee"}) {
+    auto argv = as_user("lp");
+    argv.push_back(NOTIFY_PROBE_PATH);
+    argv.push_back(std::string("Printer ") + user);
+    filters.push_back(std::make_unique<network_testing::BackgroundProcess>(
+        argv, std::map<std::string, std::string>{{"DBUS_SYSTEM_BUS_ADDRESS", bus.address()}}));
+  }
+  for (auto& f : filters) EXPECT_EQ(f->wait(30), 0);
+  auto calls = notifier.wait_for_calls(4);
+  ASSERT_EQ(calls.size(), 4u);
+  for (const char* user : {"ann", "bob", "cy", "dee"})
+    EXPECT_NE(std::find(calls.begin(), calls.end(), show_message_line(std::string("Printer ") + user)), calls.end()) << user;
+}
+
+TEST(DesktopNotification, PolicyKeepsTheNamesToTheirOwners) {
+  PrivateSystemBus bus;
+  Notifier notifier(bus);
+  // Another user may neither take the filters' name nor call the notifier.
+  auto other = notify_as("daemon", "Printer kim", bus.address());
+  EXPECT_EQ(other.status, 1);
+  EXPECT_NE(other.err.find("Name Error ("), std::string::npos) << other.err;
+  // Nobody but root may own the notifier's name: not lp, not another user (and not while it is
+  // owned, not even root).
+  for (const char* user : {"lp", "daemon"}) {
+    auto argv = as_user(user);
+    argv.push_back(NORVIK_STANDIN_PATH);
+    auto r = harness::runProgram(argv, "", {{"DBUS_SYSTEM_BUS_ADDRESS", bus.address()}}, 30);
+    EXPECT_EQ(r.status, 1) << user;
+    EXPECT_NE(r.err.find("cannot own com.norvik.qlvui"), std::string::npos) << user << r.err;
+  }
+  auto second = harness::runProgram({NORVIK_STANDIN_PATH}, "", {{"DBUS_SYSTEM_BUS_ADDRESS", bus.address()}}, 30);
+  EXPECT_EQ(second.status, 1);
+  EXPECT_TRUE(notifier.calls().empty());
+}
+
+TEST(DesktopNotification, WithoutBusOrNotifier) {
+  // No bus: the message and failure, never an exit from inside the library.
+  auto r = notify_as("lp", "Connection kim", "unix:path=/nonexistent/norvik-bus");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Connection Error ("), std::string::npos) << r.err;
+
+  // The notifier not running: the call is still sent and the filter goes on.
+  PrivateSystemBus bus;
+  auto sent = notify_as("lp", "Connection kim", bus.address());
+  EXPECT_EQ(sent.status, 0) << sent.err;
+  EXPECT_NE(sent.err.find("Done sending message"), std::string::npos);
+}
+
+}  // namespace
