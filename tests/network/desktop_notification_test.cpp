@@ -2,7 +2,12 @@
 // call as the notifier receives it, what the policy lets lp and others do, and a missing bus.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "network_fixtures.h"
 
@@ -96,3 +101,49 @@ TEST(DesktopNotification, WithoutBusOrNotifier) {
 }
 
 }  // namespace
+
+// The stand-in shows the reason to the user named in the message, through the notification
+// service of that user's session bus (here a private session bus of lp).
+TEST(NotifierStandIn, ShowsTheMessageOnTheUsersDesktop) {
+  harness::TempDir sessions("norvik-sessions");
+  const std::string lp_dir = sessions.file("7");  // uid of lp
+  ASSERT_EQ(mkdir(lp_dir.c_str(), 0700), 0);
+  ASSERT_EQ(chown(lp_dir.c_str(), 7, 7), 0);
+  const std::string session_address = "unix:path=" + lp_dir + "/bus";
+
+  auto daemon_argv = as_user("lp");
+  for (const char* a : {"dbus-daemon", "--session", "--nofork", "--nopidfile"}) daemon_argv.push_back(a);
+  daemon_argv.push_back("--address=" + session_address);
+  network_testing::BackgroundProcess session(daemon_argv);
+  network_testing::wait_for_file(lp_dir + "/bus", 20, "lp's session bus");
+
+  const std::string shown = lp_dir + "/shown.log";
+  auto fake_argv = as_user("lp");
+  fake_argv.push_back(FAKE_NOTIFICATIONS_PATH);
+  fake_argv.push_back(shown);
+  network_testing::BackgroundProcess service(fake_argv, {{"DBUS_SESSION_BUS_ADDRESS", session_address}},
+                                             sessions.file("service.out"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (harness::readFile(sessions.file("service.out")).find("ready") == std::string::npos) {
+    ASSERT_TRUE(service.running()) << harness::readFile(sessions.file("service.out"));
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the notification service did not start";
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+
+  PrivateSystemBus bus;
+  Notifier notifier(bus, sessions.path() + "/%u/bus");
+  // A user without a session bus gets nothing; the call is still answered.
+  for (const char* message : {"Credit daemon", "\nColor Mode\nDuplex lp"}) {
+    auto r = notify_as("lp", message, bus.address());
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  notifier.wait_for_calls(2);
+  const auto shown_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::string text;
+  struct stat st;
+  while (stat(shown.c_str(), &st) != 0 && std::chrono::steady_clock::now() < shown_deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a second, wrong line would show
+  text = stat(shown.c_str(), &st) == 0 ? harness::readFile(shown) : "";
+  EXPECT_EQ(text, "app=Norvik printer summary=Print job not printed body=Color Mode\\nDuplex\n");
+}

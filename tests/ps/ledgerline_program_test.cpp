@@ -125,6 +125,10 @@ TEST_F(LedgerlineJobs, PolicyRulesOnThePostScriptJob) {
       {"duplex, continue: long edge", "duplex", "continue", "ColorModel=Gray", 0, "",
        {"%%BeginFeature: *Duplex DuplexNoTumble\nstatusdict begin true setduplexmode false settumble end\n",
         "%%!R! CMNT Duplex=DUPLEX; EXIT;\n", "%%BeginFeature: *MediaType Plain\n<</MediaType (Plain)>> setpagedevice\n"}},
+      // Marking long edge conflicts with the page region: the media type block falls back to the
+      // printer's first media type.
+      {"duplex forced against a constraint", "duplex", "continue", "PageRegion=A6 ColorModel=Gray", 0, "",
+       {"%%BeginFeature: *Duplex DuplexNoTumble\n", "%%BeginFeature: *MediaType None\n<</MediaType (Auto)>> setpagedevice\n%%EndFeature\n"}},
       {"duplex, paper that cannot be two-sided", "duplex", "notify", "MediaType=Transparency", 0, "",
        {"%%BeginFeature: *Duplex None\n", "%%!R! CMNT Duplex=SIMPLEX; EXIT;\n"}},
       {"duplex, short edge job kept", "duplex", "notify", "Duplex=DuplexTumble", 0, "",
