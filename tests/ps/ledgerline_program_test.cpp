@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iterator>
 
 #include "network_fixtures.h"
 #include "ps_test_support.h"
@@ -289,26 +290,44 @@ TEST_F(LedgerlineJobs, UsageReportOfAJob) {
   }
   EXPECT_TRUE(collector.requests().empty());
 
-  // With consent: one batch with the job's events, the same identifier for the same user.
+  // With consent: one batch per job with the job's events; the same identifier for the same
+  // user. Options come from the job, else the PPD's defaults.
   SettingsFile settings("Telemetry=True\n");
-  auto r = run("UsageQueue", options, document, {{"LANGUAGE", "fr"}});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, without.out);  // the report changes nothing in the job
-  run("UsageQueue", options, document, {{"LANGUAGE", "fr"}});
-  auto requests = collector.requests();
-  ASSERT_EQ(requests.size(), 2u);
   const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" + usage_client_id(current_user(), usage_machine_address()) +
                              "&ul=fr&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
-  std::string expected;
-  for (const char* event : {"&ea=Driver&el=Norvik%20C400%20MFP", "&ea=OS&el=Linux%20-%20Unknown",
-                            "&ea=Preferences&el=Duplex%3ATWOSIDEDSHORTEDGE", "&ea=Preferences&el=ColorMode%3AMONOCHROME",
-                            "&ea=Preferences&el=DorEzuva%3AOFF", "&ea=Preferences&el=PDL%3AVPDL",
-                            "&ea=Preferences&el=Staple%3AON", "&ea=Preferences&el=Punch%3AOFF",
-                            "&ea=Preferences&el=JobAccounting%3AON", "&ea=Preferences&el=UserLogin%3AON"})
-    expected += (expected.empty() ? "" : "\r\n") + common + event;
-  EXPECT_EQ(requests[0].path, "/batch");
-  EXPECT_EQ(requests[0].body, expected);
-  EXPECT_EQ(requests[1].body, expected);
+  struct Job {
+    const char* name;
+    std::string queue;
+    std::string options;
+    std::vector<std::string> preferences;
+  } jobs[] = {
+      {"options and configuration", "UsageQueue", options,
+       {"Duplex%3ATWOSIDEDSHORTEDGE", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3AVPDL", "Staple%3AON", "Punch%3AOFF",
+        "JobAccounting%3AON", "UserLogin%3AON"}},
+      {"the same job again", "UsageQueue", options,
+       {"Duplex%3ATWOSIDEDSHORTEDGE", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3AVPDL", "Staple%3AON", "Punch%3AOFF",
+        "JobAccounting%3AON", "UserLogin%3AON"}},
+      {"PPD defaults, no configuration", "UsageDefaults", "",
+       {"Duplex%3AONESIDED", "ColorMode%3ACOLOR", "DorEzuva%3AOFF", "PDL%3AVPDL", "Staple%3AOFF", "Punch%3AOFF",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+      {"long-edge duplex, eco on, punch", "UsageDefaults", "Duplex=DuplexNoTumble Ecop=On Pnch=2Hole",
+       {"Duplex%3ATWOSIDEDLONGEDGE", "ColorMode%3ACOLOR", "DorEzuva%3AON", "PDL%3AVPDL", "Staple%3AOFF", "Punch%3AON",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+  };
+  for (size_t i = 0; i < std::size(jobs); i++) {
+    const Job& job = jobs[i];
+    auto r = run(job.queue, job.options, document, {{"LANGUAGE", "fr"}});
+    EXPECT_EQ(r.status, 0) << job.name << r.err;
+    if (i == 0) {
+      EXPECT_EQ(r.out, without.out);  // the report changes nothing in the job
+    }
+    std::string expected = common + "&ea=Driver&el=Norvik%20C400%20MFP\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
+    for (const auto& label : job.preferences) expected += "\r\n" + common + "&ea=Preferences&el=" + label;
+    auto requests = collector.requests();
+    ASSERT_EQ(requests.size(), i + 1) << job.name;
+    EXPECT_EQ(requests[i].path, "/batch");
+    EXPECT_EQ(requests[i].body, expected) << job.name;
+  }
 
   // A dead or silent collector: the same printer job, within about a second.
   network_testing::SilentServer silent;
