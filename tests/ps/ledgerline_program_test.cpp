@@ -132,6 +132,8 @@ TEST_F(LedgerlineJobs, PolicyRulesOnThePostScriptJob) {
        {"%%BeginFeature: *Duplex DuplexNoTumble\n", "%%BeginFeature: *MediaType None\n<</MediaType (Auto)>> setpagedevice\n%%EndFeature\n"}},
       {"duplex, paper that cannot be two-sided", "duplex", "notify", "MediaType=Transparency", 0, "",
        {"%%BeginFeature: *Duplex None\n", "%%!R! CMNT Duplex=SIMPLEX; EXIT;\n"}},
+      {"duplex, A6 paper that cannot be two-sided", "duplex", "notify", "PageSize=A6 ColorModel=Gray", 0, "",
+       {"%%BeginFeature: *Duplex None\n", "%%!R! CMNT Duplex=SIMPLEX; EXIT;\n"}},
       {"duplex, short edge job kept", "duplex", "notify", "Duplex=DuplexTumble", 0, "",
        {"%%BeginFeature: *Duplex DuplexTumble\n"}},
       {"duplex, cancel: silent refusal", "duplex", "cancel", "", 1, "", {}},
