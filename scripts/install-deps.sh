@@ -10,10 +10,10 @@ packages=(
   googletest libgtest-dev
   debhelper lintian
   cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
-  # benchmark peer of the raster filter (hpcups), and ppdc for its PPD
-  printer-driver-hpcups cups-ppdc
-  # reference DES encryption in the raster filter tests
-  openssl
+  # benchmark peer of the raster filter (hpcups)
+  printer-driver-hpcups
+  # test certificate authority, reference DES encryption, running tests as another user (setpriv)
+  openssl util-linux
 )
 
 if [ "$(id -u)" -ne 0 ]; then

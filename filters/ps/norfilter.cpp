@@ -1,5 +1,6 @@
 #include "norfilter.h"
 
+#include <optional>
 #include <string>
 
 #include "cups_message.h"
@@ -7,9 +8,13 @@
 #include "job_config.h"
 #include "job_options.h"
 #include "ledgerline.h"
+#include "ledgerline_check.h"
+#include "ledgerline_step.h"
 #include "option_list.h"
 #include "printer_ppd.h"
+#include "settings_file.h"
 #include "spool_file.h"
+#include "usage_report.h"
 
 namespace norvik::ps {
 
@@ -73,10 +78,29 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   // The Ledgerline check reads the job's own choices marked on the PPD.
   ppd.mark(job_options);
 
-  // The Ledgerline print-management check (login, policy, refusal or adjustment of the job)
-  // and the usage report plug in here: they run before anything is written to the printer.
-  LedgerlineSettings ledgerline;
-  const LedgerlinePolicy* policy = nullptr;
+  // The Ledgerline print-management check: log in, check the job against the user's policy and
+  // adjust it, or refuse it before anything is written to the printer. The spool file and the
+  // PPD copy are already unlinked, so a refused job leaves nothing behind.
+  const LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
+  std::optional<LedgerlinePolicy> policy_record;
+  if (ledgerline.enabled) {
+    LedgerlineCheck check = run_ledgerline_check(ledgerline, ps_policy_facts(ppd), FilterKind::PostScript);
+    if (!check.decision.allowed) {
+      cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
+      return 1;
+    }
+    if (!ledgerline_token_fits(check.policy->password_token)) {
+      cups_message(MessageLevel::Error,
+                   "The Ledgerline password token does not fit the printer's login command; the job was not printed.");
+      return 1;
+    }
+    ps_apply_policy_decision(job, ppd, check.decision);
+    policy_record = std::move(check.policy);
+  }
+  const LedgerlinePolicy* policy = policy_record ? &*policy_record : nullptr;
+
+  // The usage report, when the user agreed to it; its failures never touch the job.
+  if (read_usage_consent(args.user)) send_usage_report(ps_usage_report(args, job_options, ppd, config));
 
   const DocumentContext context{job, args, job_options, config, ppd, ledgerline, policy};
   LineReader document(spool.fd());

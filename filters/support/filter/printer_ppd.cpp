@@ -38,6 +38,11 @@ void PrinterPpd::mark(const OptionList& options) {
   cupsMarkOptions(ppd_, options.count(), options.data());
 }
 
+bool PrinterPpd::mark_option(const char* keyword, const char* choice) {
+  if (!ppd_) return false;
+  return ppdMarkOption(ppd_, keyword, choice) > 0;
+}
+
 std::optional<PpdChoice> PrinterPpd::choice_at(const char* keyword, int index) const {
   ppd_option_t* option = ppd_ ? ppdFindOption(ppd_, keyword) : nullptr;
   if (!option || index < 0 || index >= option->num_choices) return std::nullopt;

@@ -39,6 +39,9 @@ class PrinterPpd {
 
   // Marks the PPD defaults, then the given job options.
   void mark(const OptionList& options);
+  // Marks one choice (as a policy change of the job does); true when marking it left the PPD
+  // with a UI-constraint conflict. Without a PPD nothing is marked and the answer is false.
+  bool mark_option(const char* keyword, const char* choice);
 
   // The choice of `keyword` at `index` in file order.
   std::optional<PpdChoice> choice_at(const char* keyword, int index) const;

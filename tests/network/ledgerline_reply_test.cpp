@@ -1,0 +1,107 @@
+// The Ledgerline login reply read into a policy: the XML wrapper, the JSON, the field rules.
+#include <gtest/gtest.h>
+
+#include "ledgerline_login.h"
+
+namespace norvik {
+namespace {
+
+std::string wrapped(const std::string& json) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><string xmlns=\"http://schemas.microsoft.com/2003/10/Serialization/\">" +
+         json + "</string>";
+}
+
+TEST(LoginReply, UnusableRepliesGiveNoPolicy) {
+  struct Case {
+    const char* name;
+    std::string body;
+  } cases[] = {
+      {"empty body", ""},
+      {"JSON without the wrapper", "{\"Policies\":{}}"},
+      {"no closing element", "<string>{\"Policies\":{}}"},
+      {"invalid JSON", wrapped("{\"Policies\":{")},
+      {"no Policies", wrapped("{\"VersionNumber\":\"5\"}")},
+      {"Policies not an object", wrapped("{\"Policies\":\"ON\"}")},
+      {"HTML error page", "<html><head><title>500</title></head><body>Internal error</body></html>"},
+      {"element that only begins with string", "<strings>{\"Policies\":{}}</string>"},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(parse_login_reply(c.body)) << c.name;
+}
+
+TEST(LoginReply, WrapperWithAndWithoutDeclaration) {
+  // The JSON starts after the start tag of the string element, not after the first ">" of the
+  // body, which in a reply with an XML declaration closes the declaration.
+  for (const std::string& body : {std::string("<string>{\"Policies\":{\"JE.MonoPrint\":\"ON\"}}</string>"),
+                                  wrapped("{\"Policies\":{\"JE.MonoPrint\":\"ON\"}}"),
+                                  std::string("<?xml version=\"1.0\"?>\n<string\n  xmlns=\"x\">{\"Policies\":{\"JE.MonoPrint\":\"ON\"}}</string>\n")}) {
+    auto policy = parse_login_reply(body);
+    ASSERT_TRUE(policy) << body;
+    EXPECT_TRUE(policy->mono_print) << body;
+  }
+}
+
+TEST(LoginReply, EmptyPoliciesTurnEverythingOff) {
+  auto policy = parse_login_reply(wrapped("{\"Policies\":{}}"));
+  ASSERT_TRUE(policy);
+  EXPECT_FALSE(policy->full_color_print || policy->mono_print || policy->scan || policy->eco_print_restriction ||
+               policy->duplex_restriction || policy->credit_accounting || policy->quota_accounting);
+  EXPECT_EQ(policy->credit_minimum, 0);
+  EXPECT_EQ(policy->credit_remaining, 0);
+  EXPECT_EQ(policy->password_token, "");
+}
+
+TEST(LoginReply, FieldsAndTheirRules) {
+  const std::string token(600, 'k');  // longer than any text field: never cut
+  auto policy = parse_login_reply(wrapped(
+      "{\"VersionNumber\":\"7.1\",\"Policies\":{"
+      "\"DriverAccess.Username\":\"driver-kim\",\"DriverAccess.PasswordToken\":\"" + token + "\","
+      "\"JE.FullColorPrint\":\"PV.On\",\"JE.MonoPrint\":\"on\",\"JE.Scan\":\"ON\","
+      "\"DR.DorEzuvaRestriction\":\"ON\",\"DR.DuplexRestriction\":true,"
+      "\"Credit_accounting\":\"ON\",\"Credit_minimum\":\"  -12abc\",\"Credit_remaining\":\"x\","
+      "\"Quota_accounting\":\"ON\",\"Disable_Operation_TotalPages\":\"printandcolor\",\"Disable_Operation_Color\":\"color\","
+      "\"UserToken\":\"" + std::string(300, 'u') + "\"}}"));
+  ASSERT_TRUE(policy);
+  EXPECT_EQ(policy->version, "7.1");
+  EXPECT_EQ(policy->driver_user, "driver-kim");
+  EXPECT_EQ(policy->password_token, token);
+  EXPECT_TRUE(policy->full_color_print);        // "PV.On"
+  EXPECT_FALSE(policy->mono_print);             // "on" in lower case is off
+  EXPECT_TRUE(policy->scan);
+  EXPECT_TRUE(policy->eco_print_restriction);
+  EXPECT_FALSE(policy->duplex_restriction);     // not a string
+  EXPECT_TRUE(policy->credit_accounting);
+  EXPECT_EQ(policy->credit_minimum, -12);       // number after blanks and sign
+  EXPECT_EQ(policy->credit_remaining, 0);       // no number at the start
+  EXPECT_TRUE(policy->quota_accounting);
+  EXPECT_EQ(policy->total_pages_block, 1);
+  EXPECT_EQ(policy->color_block, 2);
+  EXPECT_EQ(policy->user_token, std::string(255, 'u'));
+}
+
+TEST(LoginReply, CreditAndQuotaNumbersOnlyUnderTheirAccounting) {
+  struct Case {
+    const char* name;
+    const char* policies;
+    int minimum, remaining, pages_block, colour_block;
+  } cases[] = {
+      {"credit minimum missing", "{\"Credit_accounting\":\"ON\",\"Credit_remaining\":\"40\"}", -1, 40, 0, 0},
+      {"credit numbers not strings", "{\"Credit_accounting\":\"ON\",\"Credit_minimum\":5,\"Credit_remaining\":null}", -1, -1, 0, 0},
+      {"credit accounting off", "{\"Credit_accounting\":\"OFF\",\"Credit_minimum\":\"5\",\"Credit_remaining\":\"1\"}", 0, 0, 0, 0},
+      {"quota off", "{\"Quota_accounting\":\"OFF\",\"Disable_Operation_TotalPages\":\"print\"}", 0, 0, 0, 0},
+      {"quota print", "{\"Quota_accounting\":\"PV.On\",\"Disable_Operation_TotalPages\":\"print\"}", 0, 0, 1, 0},
+      {"quota other text", "{\"Quota_accounting\":\"ON\",\"Disable_Operation_TotalPages\":\"Print\",\"Disable_Operation_Color\":\"none\"}", 0, 0, 0, 0},
+      {"huge number", "{\"Credit_accounting\":\"ON\",\"Credit_minimum\":\"99999999999999\",\"Credit_remaining\":\"-99999999999999\"}",
+       2147483647, -2147483647, 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto policy = parse_login_reply(wrapped(std::string("{\"Policies\":") + c.policies + "}"));
+    ASSERT_TRUE(policy) << c.name;
+    EXPECT_EQ(policy->credit_minimum, c.minimum) << c.name;
+    EXPECT_EQ(policy->credit_remaining, c.remaining) << c.name;
+    EXPECT_EQ(policy->total_pages_block, c.pages_block) << c.name;
+    EXPECT_EQ(policy->color_block, c.colour_block) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace norvik
