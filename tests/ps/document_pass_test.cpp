@@ -38,7 +38,7 @@ TEST(JobHeader, JobStartAndJobCommandsComeOutExactly) {
   std::string expected = "\n" + kUel + "@PJL JOB NAME=\"Quarterly report\"\n@PJL COMMENT Norfilter 5\n"
                          "@PJL SET JOBNAME=\"Quarterly report\"\n@PJL SET USERNAME=\"" + user + "\"\n"
                          "@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0\n%%Title: Quarterly report\n%%Creator: app\n"
-                         "%%For: " + user + "\n%%Pages: (atend)\n%%EndComments\n%%BeginProlog\n";
+                         "%%For: " + user + "\n%%Pages: (atend)\n%%EndComments\n%%BeginResource: Macro_Basic\n";
   EXPECT_EQ(out.substr(0, expected.size()), expected);
   // The end-of-job PJL of the input is kept as it is.
   const std::string end = "%%EOF\n" + kUel + "@PJL EOJ\n" + kUel;
@@ -403,7 +403,7 @@ TEST(MalformedInput, FeatureBlockWithoutEndFeatureLosesNothingAfterIt) {
     std::string out = in.run(cups_document(c.setup));
     EXPECT_EQ(count_of(out, "%%EndSetup\n"), 1u) << c.name;
     EXPECT_EQ(count_of(out, "%%Page: "), 3u) << c.name;
-    EXPECT_EQ(count_of(out, "showpage\n"), 3u) << c.name;
+    EXPECT_EQ(count_of(out, "\nshowpage\n"), 3u) << c.name;
     EXPECT_NE(out.find("%%Trailer\n%%Pages: 3\n%%EOF\n"), std::string::npos) << c.name;
     EXPECT_NE(out.find(c.kept), std::string::npos) << c.name;
   }
