@@ -126,6 +126,7 @@ void copy_before_prolog(DocumentState& doc) {
   copy_until(doc, "%%BeginProlog");
   if (doc.at_end || !doc.job().watermark_on) return;
   doc.out.write(watermark_definitions(doc.job().watermark_text));
+  doc.out.write(kLateBoundShowpage);
   doc.found.watermark_defined = true;
 }
 

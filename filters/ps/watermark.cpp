@@ -126,6 +126,9 @@ std::string watermark_definitions(std::string_view custom_text) {
          kProcedures;
 }
 
+const char kLateBoundShowpage[] =
+    "true setglobal\nglobaldict begin\n/showpage {systemdict /showpage get exec} def\nend\nfalse setglobal\n";
+
 const char kShowpageHook[] =
     "userdict/ESPshowpage {WMTRANSPARENT {DrawWatermark}{DrawOverlay}ifelse showpage} def\ntrue setglobal\n"
     "globaldict begin\n/sysshowpage {systemdict /showpage get exec} def\n/showpage{\n"

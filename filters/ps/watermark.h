@@ -17,6 +17,13 @@ std::string watermark_definitions(std::string_view custom_text);
 // "\", "(" and ")" are escaped and control characters dropped, so the string cannot end early.
 std::string watermark_string_text(std::string_view text);
 
+// Written after the definitions, ahead of the document's prolog: showpage becomes a procedure in
+// the global dictionary that runs the system's showpage. A prolog that binds its procedures
+// (Ghostscript's ps2write output, which CUPS makes from PDF jobs, ends its pages from a bound
+// procedure) then keeps the name showpage instead of the operator, so the showpage hook placed
+// at the end of the prolog still draws the mark on its pages.
+extern const char kLateBoundShowpage[];
+
 // The showpage hook: ESPshowpage and a global showpage that draw the mark first.
 extern const char kShowpageHook[];
 

@@ -26,7 +26,9 @@ TEST(Watermark, DefinitionsComeBeforeTheProlog) {
                      "/WMFONT /Arial-BoldMT def\n/WMCOLOR {0 0 0} def\n/WMTYPE 0 def\n/WMANGLE 0 def\n/WMSIZE 0 def\n"
                      "/WMTRANSPARENT false def\n/WMFLAG 1 def\n%%Overlay draw function is defined here\n"),
             std::string::npos);
-  EXPECT_NE(out.find("%%End of DrawWatermark procedure section\n%%BeginProlog\n"), std::string::npos);
+  EXPECT_NE(out.find("%%End of DrawWatermark procedure section\ntrue setglobal\nglobaldict begin\n"
+                     "/showpage {systemdict /showpage get exec} def\nend\nfalse setglobal\n%%BeginProlog\n"),
+            std::string::npos);
   EXPECT_TRUE(in.found.watermark_defined);
 
   PassInput off;  // watermark off: none of the watermark texts
