@@ -88,6 +88,7 @@ class PageStream {
   }
   bool listed(int page) const { return std::binary_search(plan_.inserts.begin(), plan_.inserts.end(), page); }
   void flush_page_copy();
+  bool nothing_left() const;
 
   DocumentState& doc_;
   const SheetPlan plan_;
@@ -226,6 +227,13 @@ void PageStream::at_trailer() {
   flush_page_copy();
 }
 
+// True when no sheet is open or still to come: the rest of the document can go out unread.
+bool PageStream::nothing_left() const {
+  const bool inserts_left = next_insert_ < plan_.inserts.size() && plan_.inserts[next_insert_] <= plan_.pages;
+  const bool back_left = (plan_.back_printed || plan_.blank_back) && !back_written_;
+  return page_ > 0 && close_text_.empty() && !inserts_left && !back_left && plan_.interleave == 0;
+}
+
 void PageStream::run() {
   DscNesting nesting;
   const bool accounting = doc_.ctx.ledgerline.enabled;
@@ -246,6 +254,15 @@ void PageStream::run() {
       page_copy_ += doc_.line;
       doc_.read();
       continue;
+    }
+    if (!accounting && nothing_left()) {
+      // The remaining pages and the trailer go out in large blocks, as without sheets.
+      doc_.copy();
+      doc_.in.copy_rest(doc_.out);
+      doc_.line.clear();
+      doc_.at_end = true;
+      finished_ = true;
+      break;
     }
     doc_.copy();
     if (doc_.whole) doc_.in.copy_to_next_comment(doc_.out);
