@@ -167,10 +167,9 @@ TEST(Interleave, BackingSheetsAfterEveryPage) {
   PassInput again;  // each page printed a second time on its backing sheet
   again.job.interleave = 2;
   out = again.run(cups_document(tmed, 2));
-  auto repeat = [&](int n) {
-    return "save\ncurrentpagedevice\n" + setup + "\n(page) pop\nshowpage\n%%PageTrailer\n\nsetpagedevice\nrestore\n";
-  };
-  EXPECT_EQ(pages_of(out), expected_pages(2, {{2, repeat(1)}, {3, repeat(2)}}));
+  // The page again without its "%%Page:" comment, so the page count stays right.
+  const std::string repeat = "save\ncurrentpagedevice\n" + setup + "\n(page) pop\nshowpage\n%%PageTrailer\n\nsetpagedevice\nrestore\n";
+  EXPECT_EQ(pages_of(out), expected_pages(2, {{2, repeat}, {3, repeat}}));
 }
 
 TEST(Covers, OnePageDocumentGetsOnlyTheFrontCover) {
