@@ -30,6 +30,10 @@ struct DocumentState {
   PassFindings found;
   std::string gamma_block;  // the monochrome transfer block, empty when none is prepared
   bool creator_seen = false;
+  // The pages can be run a second time. Ghostscript's ps2write output (CUPS's PostScript for PDF
+  // jobs here) defines numbered objects on its pages that a second run fails on, which would end
+  // the job; its pages are not repeated.
+  bool pages_repeatable = true;
   bool hook_placed = false;      // a watermark hook was placed in this prolog
 
   // The word that ends a page in the texts this filter adds: ESPshowpage when the prolog

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "cups_message.h"
 #include "dsc_nesting.h"
 
 namespace norvik::ps {
@@ -65,6 +66,10 @@ SheetPlan make_plan(const DocumentState& doc) {
     plan.inserts = insert_page_list(job.insert_pages);
   }
   if (mode == 0 && plan.insert_mode < 0) plan.interleave = job.interleave;
+  if (plan.interleave == 2 && !doc.pages_repeatable) {
+    cups_message(MessageLevel::Warning, "The pages of this document cannot be printed twice; the backing sheets stay blank.");
+    plan.interleave = 1;
+  }
   return plan;
 }
 

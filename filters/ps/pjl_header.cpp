@@ -100,6 +100,7 @@ void rewrite_title(DocumentState& doc) {
 
 void note_creator(DocumentState& doc) {
   doc.creator_seen = true;
+  if (contains(doc.line, "ps2write")) doc.pages_repeatable = false;
   doc.copy_and_read();
 }
 

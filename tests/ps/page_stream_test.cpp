@@ -170,6 +170,13 @@ TEST(Interleave, BackingSheetsAfterEveryPage) {
   // The page again without its "%%Page:" comment, so the page count stays right.
   const std::string repeat = "save\ncurrentpagedevice\n" + setup + "\n(page) pop\nshowpage\n%%PageTrailer\n\nsetpagedevice\nrestore\n";
   EXPECT_EQ(pages_of(out), expected_pages(2, {{2, repeat}, {3, repeat}}));
+
+  PassInput ps2write;  // pages that cannot run twice get blank backing sheets
+  ps2write.job.interleave = 2;
+  std::string doc = cups_document(tmed, 2);
+  doc.replace(doc.find("%%Creator: app\n"), 15, "%%Creator: GPL Ghostscript 10000 (ps2write)\n");
+  out = ps2write.run(doc);
+  EXPECT_EQ(pages_of(out), expected_pages(2, {{2, sheet}, {3, sheet}}));
 }
 
 TEST(Covers, OnePageDocumentGetsOnlyTheFrontCover) {

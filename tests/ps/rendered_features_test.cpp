@@ -353,6 +353,27 @@ TEST_F(RenderedJob, TextJobWithWatermarkAndCoversThroughTheScheduler) {
   }
 }
 
+TEST_F(RenderedJob, SheetsOnAPdfJobThroughTheScheduler) {
+  // Text made into a PDF job by the scheduler's own filters, then into PostScript for the queue.
+  std::string text;
+  for (int p = 1; p <= 4; p++) text += "Page " + std::to_string(p) + (p < 4 ? "\n\f" : "\n");
+  harness::writeFile(dir_.file("four-pages.txt"), text);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> options;
+    const char* sides;
+  } cases[] = {
+      {{{"CvrM", "FrontBack"}, {"KmCoverModeValue", "15"}, {"Duplex", "DuplexNoTumble"}}, "CP CP CP CP"},
+      {{{"Pmed", "Plain"}, {"Pins", "On"}, {"KmPageinsertValue", "3"}, {"KmPageinsertNums", "2"}}, "DP IP IP DP"},
+      // The pages of Ghostscript's PostScript for PDF jobs cannot run twice: blank backing sheets.
+      {{{"Tmed", "Plain"}, {"KmIntLvValue", "2"}}, "DP TB DP TB DP TB DP TB"},
+  };
+  for (const auto& c : cases) {
+    auto job = harness::printFile("NorvikSheets", dir_.file("four-pages.txt"), c.options, "Sheets");
+    ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+    EXPECT_EQ(side_sequence(render(postscript_of(job.output))), c.sides) << c.options[1].second;
+  }
+}
+
 TEST_F(RenderedJob, MonochromeBrightnessAndContrastChangeThePage) {
   const std::string document = harness::fixturePath("docs/grey-steps.ps");
   auto plain = harness::printFile("NorvikSheets", document, {{"ColorModel", "Gray"}}, "Mono");
