@@ -76,7 +76,7 @@ SheetPlan make_plan(const DocumentState& doc) {
 // The stream's position and the sheet that is open on the document's pages.
 class PageStream {
  public:
-  PageStream(DocumentState& doc) : doc_(doc), plan_(make_plan(doc)) {}
+  explicit PageStream(DocumentState& doc) : doc_(doc), plan_(make_plan(doc)) {}
 
   void run();
 

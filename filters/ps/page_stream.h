@@ -2,6 +2,9 @@
 // transparency backing sheets placed between them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "document_state.h"
 
 namespace norvik::ps {
