@@ -9,7 +9,8 @@ On each, it times:
   cat        prepared document -> /dev/null   (the floor: reading and writing the bytes)
   pstops     raw document -> prepared document (CUPS's own PostScript filter)
   norfilter  prepared document -> printer job  (this project's filter)
-Each is run several times; the best wall time counts. Peak memory (maximum resident set) is
+and norfilter again with a watermark switched on, and with ten inserted sheets (which sends
+the pages through the page stream). Each is run several times; the best wall time counts. Peak memory (maximum resident set) is
 reported by GNU time for each child. norfilter is also run on a document a fifth of the size,
 to show whether its memory grows with the document.
 
@@ -101,6 +102,15 @@ def main():
         env = dict(os.environ)
         env.update({"PPD": PPD, "CUPS_SERVER": os.path.join(tmp, "no-scheduler.sock"), "TMPDIR": tmp})
         job = ["1", "bench", "Benchmark", "1", "Duplex=DuplexNoTumble"]
+        # The same job with a watermark, and with inserted sheets before ten pages spread over
+        # the document up to near its end (so the whole document passes through the page stream).
+        def variants(pages):
+            listed = ",".join(str(max(2, pages * k // 10)) for k in range(1, 10)) + f",{pages - 1}"
+            return [
+                ("+watermark", ["1", "bench", "Benchmark", "1", "Duplex=DuplexNoTumble Wren=True"]),
+                ("+inserts", ["1", "bench", "Benchmark", "1",
+                              f"Duplex=DuplexNoTumble Pins=On KmPageinsertValue=0 KmPageinsertNums={listed}"]),
+            ]
         out = os.path.join(tmp, "out")
 
         def prepare(raw, name):
@@ -108,19 +118,24 @@ def main():
             run_once([PSTOPS] + job, raw, prepared, env)
             return prepared
 
-        def measure(name, raw, prepared):
+        def measure(name, raw, prepared, pages):
             mb = os.path.getsize(prepared) / 1e6
             cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], prepared, out, env)
             pstops_t, pstops_m = best_of(opts.runs, [PSTOPS] + job, raw, out, env)
             nf_t, nf_m = best_of(opts.runs, [norfilter] + job, prepared, out, env, argv0="BenchPrinter")
+            extra = [(label,) + best_of(opts.runs, [norfilter] + args, prepared, out, env, argv0="BenchPrinter")
+                     for label, args in variants(pages)]
             print(f"\n{name}: {mb:.1f} MB prepared, {os.path.getsize(prepared) / sum(1 for _ in open(prepared, 'rb')):.1f} "
                   f"bytes per line; best of {opts.runs} runs")
-            print(f"{'program':<12}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
-            for prog, t, m in (("cat", cat_t, cat_m), ("pstops", pstops_t, pstops_m), ("norfilter", nf_t, nf_m)):
-                print(f"{prog:<12}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
-            print(f"norfilter / pstops time:  {nf_t / pstops_t:.3f}  (target: at most 0.25)")
-            print(f"norfilter / cat time:     {nf_t / cat_t:.3f}  (target: at most 4)")
-            return nf_m
+            print(f"{'program':<22}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
+            rows = [("cat", cat_t, cat_m), ("pstops", pstops_t, pstops_m), ("norfilter", nf_t, nf_m)]
+            rows += [("norfilter" + label, t, m) for label, t, m in extra]
+            for prog, t, m in rows:
+                print(f"{prog:<22}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
+            for prog, t, _ in rows[2:]:
+                print(f"{prog + ' / pstops time:':<36}{t / pstops_t:.3f}  (target: at most 0.25)")
+                print(f"{prog + ' / cat time:':<36}{t / cat_t:.3f}  (target: at most 4)")
+            return {prog: m for prog, _, m in rows[2:]}
 
         # Long lines, at two sizes to show whether memory grows with the document.
         small_raw = os.path.join(tmp, "raw-small.ps")
@@ -128,15 +143,17 @@ def main():
         small_prepared = prepare(small_raw, "small")
         raw = os.path.join(tmp, "raw.ps")
         make_document(raw, opts.pages)
-        nf_m = measure(f"long lines, {opts.pages} pages", raw, prepare(raw, "long"))
-        _, small_m = best_of(opts.runs, [norfilter] + job, small_prepared, out, env, argv0="BenchPrinter")
-        print(f"norfilter peak memory, {opts.pages} vs {opts.pages // 5} pages: {nf_m} KB vs {small_m} KB "
-              f"(ratio {nf_m / small_m:.3f}; target: no growth with the document)")
+        peaks = measure(f"long lines, {opts.pages} pages", raw, prepare(raw, "long"), opts.pages)
+        for label, args in [("", job)] + variants(opts.pages // 5):
+            _, small_m = best_of(opts.runs, [norfilter] + args, small_prepared, out, env, argv0="BenchPrinter")
+            nf_m = peaks["norfilter" + label]
+            print(f"norfilter{label} peak memory, {opts.pages} vs {opts.pages // 5} pages: {nf_m} KB vs {small_m} KB "
+                  f"(ratio {nf_m / small_m:.3f}; target: no growth with the document)")
         for path in (small_raw, small_prepared, raw):
             os.unlink(path)
 
         short_raw = make_short_line_document(tmp, opts.text_pages, env)
-        measure(f"short lines, {opts.text_pages} pages of text", short_raw, prepare(short_raw, "short"))
+        measure(f"short lines, {opts.text_pages} pages of text", short_raw, prepare(short_raw, "short"), opts.text_pages)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include "document_pass.h"
 
+#include "colour_adjustment.h"
 #include "document_state.h"
+#include "page_stream.h"
 #include "line_reader.h"
 
 #include <algorithm>
@@ -26,7 +28,8 @@ bool apply_rule(DocumentState& doc, Rule* rules, size_t count, bool substring) {
   if (!doc.whole) return false;
   for (size_t i = 0; i < count; i++) {
     Rule& rule = rules[i];
-    if (rule.armed && (substring ? contains(doc.line, rule.text) : line_matches(doc.line, rule.text))) {
+    if (rule.armed && (substring ? contains(doc.line, rule.text) : line_matches(doc.line, rule.text)) &&
+        (!rule.accepts || rule.accepts(doc))) {
       rule.handle(doc);
       if (rule.once) rule.armed = false;
       return true;
@@ -40,9 +43,6 @@ std::string job_or_default_choice(const DocumentState& doc, const char* keyword,
   return doc.ctx.ppd.default_choice(keyword).value_or(fallback);
 }
 
-namespace {
-
-// The value of the first run of decimal digits in `line`, at most INT_MAX.
 int first_number(const std::string& line) {
   long long value = 0;
   for (size_t i = line.find_first_of("0123456789"); i < line.size() && isdigit(static_cast<unsigned char>(line[i])); i++)
@@ -50,8 +50,6 @@ int first_number(const std::string& line) {
   return static_cast<int>(value);
 }
 
-// Copies lines until a whole line that begins with `keyword` (not copied); the text between
-// DSC comments goes out in blocks.
 void copy_until(DocumentState& doc, std::string_view keyword) {
   while (!doc.at_end && !doc.starts_with(keyword)) {
     doc.copy();
@@ -60,30 +58,11 @@ void copy_until(DocumentState& doc, std::string_view keyword) {
   }
 }
 
-// Stage 2: the comments and code between the header and the prolog. The first "/Pages " line
-// gives the page count; the stage ends at "%%BeginProlog" (or the end of the input), not yet
-// copied. The watermark definitions go in front of the prolog once watermarks are drawn here.
-void copy_before_prolog(DocumentState& doc) {
-  while (!doc.at_end && !doc.starts_with("%%BeginProlog")) {
-    if (doc.starts_with("/Pages ")) {
-      doc.found.page_count = first_number(doc.line);
-      doc.copy_and_read();
-      break;
-    }
-    doc.copy_and_read();
-  }
-  copy_until(doc, "%%BeginProlog");
+int document_pages(const DocumentState& doc) {
+  return doc.job().job.page_comments > 0 ? doc.job().job.page_comments : doc.found.page_count;
 }
 
-// Stage 3: the prolog, up to and including "%%EndProlog", then whatever stands between the
-// prolog and "%%BeginSetup" (not yet copied). The monochrome base dictionary and the watermark
-// hooks are placed at the section's edges once they are drawn by this filter.
-void copy_prolog(DocumentState& doc) {
-  if (doc.at_end) return;
-  doc.copy_and_read();  // "%%BeginProlog"
-  copy_until(doc, "%%EndProlog");
-  copy_until(doc, "%%BeginSetup");
-}
+namespace {
 
 // Stage 7: the pages and the trailer. With the Ledgerline connection on, each "%%PageTrailer"
 // line is preceded by the page's accounting comments and the trailer's "%%Pages:" by the job's.
@@ -111,15 +90,16 @@ void copy_pages_and_trailer(DocumentState& doc) {
 
 PassFindings write_document(const DocumentContext& context, LineReader& document, Output& out) {
   DocumentState doc{context, document, out};
+  doc.gamma_block = prepare_gamma_block(context.job);
   write_job_start(doc);
   doc.read();
   copy_header_comments(doc);
   copy_before_prolog(doc);
   copy_prolog(doc);
+  apply_one_page_rule(doc);
   copy_setup_section(doc);
-  // Covers, inserted sheets and interleaved sheets rewrite the page stream here when the job
-  // asks for them; until then the pages are copied as they are.
-  copy_pages_and_trailer(doc);
+  if (page_stream_wanted(doc)) copy_page_stream(doc);
+  else copy_pages_and_trailer(doc);
   return doc.found;
 }
 

@@ -30,6 +30,13 @@ struct PassFindings {
   int page_count = 0;         // the pre-scan's count, or a "/Pages" line of the header
   std::string media_setup;    // captured for cover and insert sheets
   std::string input_slot_code;
+
+  // The set-up texts of the extra sheets, captured from the document's sheet-medium blocks.
+  std::string front_cover_setup, back_cover_setup, insert_setup, backing_setup;
+  int cover_mode = 0;               // the job's cover mode after the one-page rule
+  bool watermark_defined = false;   // the watermark definitions were written
+  bool prolog_hook_placed = false;  // a watermark hook went into a page-end procedure of the prolog
+  bool esp_showpage_defined = false;  // the prolog defines ESPshowpage (the CUPS page-end convention)
 };
 
 // Writes the printer job for the document read from `document`.

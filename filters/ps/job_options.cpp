@@ -84,6 +84,9 @@ void Prescanner::feed(std::string_view line, bool whole) {
     if (text == "%%BeginSetup") where_ = Where::Scanning;
     return;
   }
+  const bool own = nesting_.feed(line);
+  if (!own) return;
+  if (line.compare(0, 7, "%%Page:") == 0) result_.page_comments++;
   if (text == "%%EOF") {
     where_ = Where::Done;
   } else if (line.compare(0, 15, "%%BeginFeature:") == 0) {

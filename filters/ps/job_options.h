@@ -11,6 +11,7 @@
 #include "job_args.h"
 #include "line_reader.h"
 #include "option_list.h"
+#include "dsc_nesting.h"
 #include "ps_job.h"
 #include "user_config.h"
 
@@ -23,6 +24,7 @@ std::string ps_unescape(std::string_view text);
 struct PrescanResult {
   int page_count = 0;
   int first_page_label = 0;
+  int page_comments = 0;  // "%%Page:" comments of the document itself (embedded documents not counted)
   // The features the document selects ("%%BeginFeature: *Keyword Choice"), in document order.
   std::vector<std::pair<std::string, std::string>> features;
 };
@@ -39,6 +41,7 @@ class Prescanner {
  private:
   enum class Where { BeforeSetup, Scanning, Done };
   PrescanResult result_;
+  DscNesting nesting_;
   Where where_ = Where::BeforeSetup;
 };
 

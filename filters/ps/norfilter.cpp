@@ -73,6 +73,7 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   if (local_account) ps_apply_user_config(job, args, config);
   job.job.page_count = prescan.page_count;
   job.job.first_page_label = prescan.first_page_label;
+  job.job.page_comments = prescan.page_comments;
   job.number_up = 1;  // several pages per sheet are laid out before this filter, never by it
 
   // The Ledgerline check reads the job's own choices marked on the PPD.

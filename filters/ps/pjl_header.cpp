@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "colour_adjustment.h"
 #include "document_state.h"
 #include "job_options.h"
 #include "safe_text.h"
@@ -99,6 +100,7 @@ void rewrite_title(DocumentState& doc) {
 
 void note_creator(DocumentState& doc) {
   doc.creator_seen = true;
+  if (contains(doc.line, "ps2write")) doc.pages_repeatable = false;
   doc.copy_and_read();
 }
 
@@ -115,7 +117,7 @@ void write_job_start(DocumentState& doc) {
   // The panel stores "off" when the job-finished notice is switched off.
   auto address = doc.ctx.config.get("EMailNotification");
   if (address && *address != "off") write_pjl_value(doc.out, "KJOBFINISHNOTICE", *address);
-  // The colour and level adjustment commands follow here once colour adjustment is built.
+  write_colour_commands(doc.job(), doc.ctx.options, doc.out);
 }
 
 void copy_header_comments(DocumentState& doc) {

@@ -20,6 +20,8 @@ struct JobInfo {
   int accounting_flag = 0;   // CustomAccountID configured
   int page_count = 0;        // %%Pages: of the pre-scan
   int first_page_label = 0;  // label of the %%Page: comment with ordinal 1
+  int page_comments = 0;     // "%%Page:" comments the pre-scan counted; the page stream places
+                             // covers and sheets by this count, not by the labels
 };
 
 struct PsJob {

@@ -104,7 +104,7 @@ void copy_setup_section(DocumentState& doc) {
   const LedgerlinePolicy* policy = doc.ctx.policy;
 
   Rule rules[] = {
-      {"%%BeginFeature: *CvrM", job.cover_mode == 0, true, remove_feature},
+      {"%%BeginFeature: *CvrM", doc.found.cover_mode == 0, true, remove_feature},
       {"%%BeginFeature: *Pmed", job.insert_mode < 0, true, remove_feature},
       {"%%BeginFeature: *Tmed", job.interleave == 0, true, remove_feature},
       {"*KCCollate", job.job.access_code_flag == 1 || job.job.rotate_value == 7, true, collate_and_private_print},
@@ -115,6 +115,9 @@ void copy_setup_section(DocumentState& doc) {
       {"*CustomKmManagment", true, false, custom_accounting_number},
       {"*KmManagment", job.job.accounting_flag == 1, true, accounting},
       {"/WMTEXT", !job.watermark_text.empty(), false, drop_watermark_text},
+      {"%%BeginFeature: *CvrM", doc.found.cover_mode != 0, true, capture_cover_setup},
+      {"%%BeginFeature: *Tmed", job.interleave != 0, true, capture_backing_setup},
+      {"%%BeginFeature: *Pmed", job.insert_mode >= 0, true, capture_insert_setup},
       {"%%BeginFeature: *KCGlossmode", policy && job.eco_conflict, true, rewrite_gloss_mode},
       {"%%BeginFeature: *MediaType", true, true, rewrite_media_type},
   };
@@ -125,6 +128,8 @@ void copy_setup_section(DocumentState& doc) {
     if (doc.starts_with("%%EndSetup")) {
       if (!job.colour) doc.out.write(doc.gamma_block + "\n");
       doc.copy_and_read();
+      // The page is turned for landscape jobs, so the mark turns with it.
+      if (doc.found.watermark_defined && job.orientation != 0) doc.out.write("/WMANGLE WMANGLE 90 sub def\n");
       return;
     }
     // The line a rule leaves (usually "%%EndFeature") is looked at again like any other, so a

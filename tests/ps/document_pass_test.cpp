@@ -12,25 +12,6 @@ using namespace norvik::ps::testing;
 
 namespace {
 
-const std::string kUel = "\033%-12345X";
-
-std::string feature(const std::string& keyword_choice, const std::string& code) {
-  return "[{\n%%BeginFeature: *" + keyword_choice + "\n" + code + "\n%%EndFeature\n} stopped cleartomark\n";
-}
-
-// A document as CUPS's pstops writes it for a queue with a PJL header.
-std::string cups_document(const std::string& setup, int pages = 3, const std::string& jcl = "timestamp=off\n") {
-  std::string doc = kUel + "@PJL\n@PJL JOB NAME = \"Quarterly report\" DISPLAY = \"7 alice Quarterly report\"\n"
-                           "@PJL SET USERNAME = \"alice\"\n" + jcl + "@PJL ENTER LANGUAGE=POSTSCRIPT\n"
-                           "%!PS-Adobe-3.0\n%%Title: doc title\n%%Creator: app\n%%For: (alice)\n%%Pages: (atend)\n"
-                           "%%EndComments\n%%BeginProlog\n/x 1 def\n%%EndProlog\n%%BeginSetup\n" + setup +
-                    "%%EndSetup\n";
-  for (int p = 1; p <= pages; p++)
-    doc += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\n(page) pop\nshowpage\n%%PageTrailer\n";
-  doc += "%%Trailer\n%%Pages: " + std::to_string(pages) + "\n%%EOF\n" + kUel + "@PJL EOJ\n" + kUel;
-  return doc;
-}
-
 TEST(JobHeader, JobStartAndJobCommandsComeOutExactly) {
   PassInput in;
   const std::string user = current_user();
@@ -38,7 +19,7 @@ TEST(JobHeader, JobStartAndJobCommandsComeOutExactly) {
   std::string expected = "\n" + kUel + "@PJL JOB NAME=\"Quarterly report\"\n@PJL COMMENT Norfilter 5\n"
                          "@PJL SET JOBNAME=\"Quarterly report\"\n@PJL SET USERNAME=\"" + user + "\"\n"
                          "@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0\n%%Title: Quarterly report\n%%Creator: app\n"
-                         "%%For: " + user + "\n%%Pages: (atend)\n%%EndComments\n%%BeginProlog\n";
+                         "%%For: " + user + "\n%%Pages: (atend)\n%%EndComments\n%%BeginResource: Macro_Basic\n";
   EXPECT_EQ(out.substr(0, expected.size()), expected);
   // The end-of-job PJL of the input is kept as it is.
   const std::string end = "%%EOF\n" + kUel + "@PJL EOJ\n" + kUel;
@@ -403,7 +384,7 @@ TEST(MalformedInput, FeatureBlockWithoutEndFeatureLosesNothingAfterIt) {
     std::string out = in.run(cups_document(c.setup));
     EXPECT_EQ(count_of(out, "%%EndSetup\n"), 1u) << c.name;
     EXPECT_EQ(count_of(out, "%%Page: "), 3u) << c.name;
-    EXPECT_EQ(count_of(out, "showpage\n"), 3u) << c.name;
+    EXPECT_EQ(count_of(out, "\nshowpage\n"), 3u) << c.name;
     EXPECT_NE(out.find("%%Trailer\n%%Pages: 3\n%%EOF\n"), std::string::npos) << c.name;
     EXPECT_NE(out.find(c.kept), std::string::npos) << c.name;
   }

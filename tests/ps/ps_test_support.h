@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document_pass.h"
 #include "job_config.h"
+#include "job_options.h"
 #include "system_settings.h"
 
 namespace norvik::ps::testing {
@@ -56,6 +58,10 @@ struct PassInput {
   // Runs the pass over `document` and returns what it wrote; what the pass learned is in `found`.
   std::string run(const std::string& document) {
     UserConfig config = load_job_config(args, DebugRuns::Ignored);
+    if (job.job.page_comments == 0) {  // as the pre-scan counts them for the program
+      LineReader scan(document);
+      job.job.page_comments = ps_prescan(scan).page_comments;
+    }
     DocumentContext context{job, args, options, config, ppd, ledgerline, has_policy ? &policy : nullptr};
     LineReader reader(document);
     Output out;
@@ -72,6 +78,31 @@ struct PassInput {
   LedgerlinePolicy policy;
   bool has_policy = false;
 };
+
+const std::string kUel = "\033%-12345X";
+
+// A feature block as CUPS writes it into the setup section.
+inline std::string feature(const std::string& keyword_choice, const std::string& code) {
+  return "[{\n%%BeginFeature: *" + keyword_choice + "\n" + code + "\n%%EndFeature\n} stopped cleartomark\n";
+}
+
+// A document as CUPS's pstops writes it for a queue with a PJL header; `prolog` replaces the
+// prolog's body, `page_labels` the "%%Page:" labels (page n is labelled by its ordinal when
+// none are given).
+inline std::string cups_document(const std::string& setup, int pages = 3, const std::string& jcl = "timestamp=off\n",
+                                 const std::string& prolog = "/x 1 def\n", const std::vector<std::string>& page_labels = {}) {
+  std::string doc = kUel + "@PJL\n@PJL JOB NAME = \"Quarterly report\" DISPLAY = \"7 alice Quarterly report\"\n"
+                           "@PJL SET USERNAME = \"alice\"\n" + jcl + "@PJL ENTER LANGUAGE=POSTSCRIPT\n"
+                           "%!PS-Adobe-3.0\n%%Title: doc title\n%%Creator: app\n%%For: (alice)\n%%Pages: (atend)\n"
+                           "%%EndComments\n%%BeginProlog\n" + prolog + "%%EndProlog\n%%BeginSetup\n" + setup +
+                    "%%EndSetup\n";
+  for (int p = 1; p <= pages; p++) {
+    std::string label = p <= static_cast<int>(page_labels.size()) ? page_labels[p - 1] : std::to_string(p);
+    doc += "%%Page: " + label + " " + std::to_string(p) + "\n(page) pop\nshowpage\n%%PageTrailer\n";
+  }
+  doc += "%%Trailer\n%%Pages: " + std::to_string(pages) + "\n%%EOF\n" + kUel + "@PJL EOJ\n" + kUel;
+  return doc;
+}
 
 // The text between the first occurrence of `from` and the following `to` (both included).
 inline std::string section(const std::string& text, const std::string& from, const std::string& to) {

@@ -1,0 +1,281 @@
+// Covers, inserted sheets and backing sheets on small CUPS-shaped documents: the exact texts
+// placed between the pages, found by counting the document's own "%%Page:" comments.
+#include <map>
+
+#include "page_stream.h"
+#include "ps_test_support.h"
+
+using namespace norvik;
+using namespace norvik::ps;
+using namespace norvik::ps::testing;
+
+namespace {
+
+const std::string kPageDevice = "\n<</ManualFeed false /MediaType (None) /DeferredMediaSelection true >> setpagedevice\n";
+const std::string kInsertBlock = feature("Pmed Plain", "<</MediaType (Plain)>> setpagedevice");
+// The insert set-up the block above gives (no monochrome adjustment: an empty transfer block).
+const std::string kInsertSetup = "\nmark{\n" + kPageDevice + "<</MediaType (Plain)>> setpagedevice\n\n\n}stopped cleartomark\n\n";
+const std::string kOpen = "save\ncurrentpagedevice\n" + kInsertSetup + "\n";
+
+std::string page(int n, const std::string& label = "") {
+  return "%%Page: " + (label.empty() ? std::to_string(n) : label) + " " + std::to_string(n) + "\n(page) pop\nshowpage\n%%PageTrailer\n";
+}
+
+// The pages of cups_document() with `before[n]` in front of page n (n = pages + 1: the trailer).
+std::string expected_pages(int pages, const std::map<int, std::string>& before) {
+  std::string text;
+  for (int p = 1; p <= pages + 1; p++) {
+    auto it = before.find(p);
+    if (it != before.end()) text += it->second;
+    text += p <= pages ? page(p) : "%%Trailer\n";
+  }
+  return text;
+}
+
+// What the pass wrote from the first "%%Page:" comment to the trailer line.
+std::string pages_of(const std::string& out) {
+  size_t a = out.find("%%EndSetup\n");
+  size_t b = out.find("%%Trailer\n");
+  if (a == std::string::npos || b == std::string::npos) return "";
+  a += 11;
+  return out.substr(a, b + 10 - a);
+}
+
+TEST(InsertedSheets, ExactTextsForEachModeAndSide) {
+  const std::string blank1 = kOpen + "showpage\nsetpagedevice\nrestore\n";
+  const std::string blank2 = kOpen + "showpage\nshowpage\nsetpagedevice\nrestore\n";
+  const std::string close = "\nsetpagedevice\nrestore\n";
+  const std::string close_blank = "\nshowpage\nsetpagedevice\nrestore\n";
+  struct Case {
+    const char* name;
+    int mode;
+    int duplex;
+    std::string list;
+    int pages;
+    std::map<int, std::string> before;
+  } cases[] = {
+      {"blank sheets before 3 and 5", 0, 0, "3,5", 5, {{3, blank1}, {5, blank1}}},
+      {"two-sided, even pages between sheets", 0, 2, "3,5", 5, {{3, blank2}, {5, blank2}}},
+      {"two-sided, one page before the sheet", 0, 1, "2", 3, {{2, "showpage\n" + blank2}}},
+      {"page on the sheet's front", 1, 0, "2", 3, {{2, kOpen}, {3, close}}},
+      {"page on the front, two-sided", 1, 2, "3", 4, {{3, kOpen}, {4, close_blank}}},
+      {"page on the sheet's back", 2, 2, "2", 3, {{2, "showpage\n" + kOpen + "showpage\n"}, {3, close}}},
+      {"two pages per sheet, joined sheets", 3, 0, "2,3", 5,
+       {{2, kOpen}, {3, close_blank + kOpen}, {5, close}}},
+      {"last page alone on its sheet", 3, 0, "5", 5, {{5, kOpen}, {6, close_blank}}},
+      {"only the first ten listed pages", 0, 0, "1,2,3,4,5,6,7,8,9,10,11,12", 12,
+       {{1, blank1}, {2, blank1}, {3, blank1}, {4, blank1}, {5, blank1}, {6, blank1}, {7, blank1}, {8, blank1},
+        {9, blank1}, {10, blank1}}},
+      {"out of order, repeated and beyond the document", 0, 0, "4,2,4,9,x,-1", 5, {{2, blank1}, {4, blank1}}},
+  };
+  for (const auto& c : cases) {
+    PassInput in;
+    in.job.insert_mode = c.mode;
+    in.job.insert_pages = c.list;
+    in.job.duplex_mode = c.duplex;
+    std::string out = in.run(cups_document(kInsertBlock, c.pages));
+    EXPECT_EQ(pages_of(out), expected_pages(c.pages, c.before)) << c.name;
+    // The medium's code is taken out of the setup section; the block itself stays whole.
+    EXPECT_NE(out.find("%%BeginFeature: *Pmed Plain\n%%EndFeature\n"), std::string::npos) << c.name;
+  }
+}
+
+TEST(InsertedSheets, PageEndWordFollowsTheProlog) {
+  // CUPS's page-border prolog makes showpage do nothing; the sheets then end with ESPshowpage.
+  const std::string esp_prolog = "userdict/ESPshowpage/showpage load put\nuserdict/showpage{}put\n";
+  PassInput esp;
+  esp.job.insert_mode = 0;
+  esp.job.insert_pages = "2";
+  esp.job.duplex_mode = 2;
+  std::string out = esp.run(cups_document(kInsertBlock, 3, "", esp_prolog));
+  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, "ESPshowpage\n" + kOpen + "ESPshowpage\nESPshowpage\nsetpagedevice\nrestore\n"}}));
+
+  // The page-border option alone does not make ESPshowpage exist.
+  PassInput border;
+  border.job.insert_mode = 0;
+  border.job.insert_pages = "2";
+  border.job.page_border = true;
+  out = border.run(cups_document(kInsertBlock, 3));
+  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, kOpen + "showpage\nsetpagedevice\nrestore\n"}}));
+  EXPECT_EQ(out.find("ESPshowpage"), std::string::npos);
+}
+
+TEST(PageStream, PagesAreCountedNotMatchedByLabel) {
+  // Page selections, roman labels and labels in parentheses: sheets still go before the
+  // second and fourth "%%Page:" comments.
+  const std::vector<std::string> labels = {"3", "(ii)", "7", "(iv)"};
+  PassInput in;
+  in.job.insert_mode = 0;
+  in.job.insert_pages = "2,4";
+  std::string doc = cups_document(kInsertBlock, 4, "", "/x 1 def\n", labels);
+  std::string out = in.run(doc);
+  const std::string sheet = kOpen + "showpage\nsetpagedevice\nrestore\n";
+  EXPECT_NE(out.find(sheet + "%%Page: (ii) 2\n"), std::string::npos);
+  EXPECT_NE(out.find(sheet + "%%Page: (iv) 4\n"), std::string::npos);
+  EXPECT_EQ(count_of(out, sheet), 2u);
+}
+
+TEST(PageStream, EmbeddedDocumentsAndBinaryDataAreNotPages) {
+  // Page 1 holds an EPS file with its own page and trailer comments, and binary data with NUL
+  // bytes and a "%%Page:" line; page 2 is the real one.
+  std::string binary("\x00\x01%%Page: 9 9\n\x00\n%%Trailer\n\xff", 27);
+  std::string doc = cups_document(kInsertBlock, 2);
+  const std::string embedded = "%%BeginDocument: logo.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%Page: 1 1\n0 0 moveto\n%%Trailer\n"
+                               "%%EOF\n%%EndDocument\n%%BeginData: 27 Binary Bytes\n" + binary + "\n%%EndData\n";
+  doc.insert(doc.find("(page) pop"), embedded);
+  PassInput in;
+  in.job.insert_mode = 0;
+  in.job.insert_pages = "2";
+  in.job.interleave = 0;
+  std::string out = in.run(doc);
+  EXPECT_EQ(in.job.job.page_comments, 2);
+  const std::string sheet = kOpen + "showpage\nsetpagedevice\nrestore\n";
+  EXPECT_EQ(count_of(out, sheet), 1u);
+  EXPECT_NE(out.find(sheet + "%%Page: 2 2\n"), std::string::npos);
+  EXPECT_NE(out.find(embedded), std::string::npos);  // page data, NUL bytes included, unchanged
+}
+
+TEST(PageStream, DocumentWithoutPagesGetsNothingExtra) {
+  PassInput in;
+  in.job.cover_mode = 1 | 4 | 32;
+  in.job.insert_mode = 0;
+  in.job.insert_pages = "1";
+  std::string doc = cups_document(feature("CvrM FrontBack", "<</MediaType (Cover)>> setpagedevice") + kInsertBlock, 0);
+  std::string out = in.run(doc);
+  EXPECT_EQ(out.substr(out.find("%%EndSetup\n")), doc.substr(doc.find("%%EndSetup\n")));
+}
+
+TEST(PageStream, DocumentWithoutTrailerClosesSheetsBeforeTheEnd) {
+  PassInput in;
+  in.job.insert_mode = 1;
+  in.job.insert_pages = "2";
+  std::string doc = cups_document(kInsertBlock, 2);
+  doc.erase(doc.find("%%Trailer\n"), std::string("%%Trailer\n%%Pages: 2\n").size());
+  std::string out = in.run(doc);
+  EXPECT_NE(out.find(page(2) + "\nsetpagedevice\nrestore\n%%EOF\n"), std::string::npos);
+}
+
+TEST(Interleave, BackingSheetsAfterEveryPage) {
+  const std::string tmed = feature("Tmed Plain", "<</MediaType (Separator)>> setpagedevice");
+  const std::string setup = "\nmark{\n" + kPageDevice + "<</MediaType (Separator)>> setpagedevice\n\n\n}stopped cleartomark\n\n";
+  const std::string sheet = "save\ncurrentpagedevice\n" + setup + "\nshowpage\nsetpagedevice\nrestore\n";
+  PassInput blank;
+  blank.job.interleave = 1;
+  std::string out = blank.run(cups_document(tmed, 3));
+  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, sheet}, {3, sheet}, {4, sheet}}));
+
+  PassInput again;  // each page printed a second time on its backing sheet
+  again.job.interleave = 2;
+  out = again.run(cups_document(tmed, 2));
+  // The page again without its "%%Page:" comment, so the page count stays right.
+  const std::string repeat = "save\ncurrentpagedevice\n" + setup + "\n(page) pop\nshowpage\n%%PageTrailer\n\nsetpagedevice\nrestore\n";
+  EXPECT_EQ(pages_of(out), expected_pages(2, {{2, repeat}, {3, repeat}}));
+
+  PassInput ps2write;  // pages that cannot run twice get blank backing sheets
+  ps2write.job.interleave = 2;
+  std::string doc = cups_document(tmed, 2);
+  doc.replace(doc.find("%%Creator: app\n"), 15, "%%Creator: GPL Ghostscript 10000 (ps2write)\n");
+  out = ps2write.run(doc);
+  EXPECT_EQ(pages_of(out), expected_pages(2, {{2, sheet}, {3, sheet}}));
+}
+
+TEST(Covers, OnePageDocumentGetsOnlyTheFrontCover) {
+  PassInput in;
+  in.job.cover_mode = 1 | 4;
+  std::string out = in.run(cups_document(feature("CvrM FrontBack", "<</MediaType (Cover)>> setpagedevice"), 1));
+  EXPECT_EQ(in.found.cover_mode, 1);
+  const std::string front = "\nmark{\n" + kPageDevice + "%front cover\n<</MediaType (Cover)>> setpagedevice\n\n\n}stopped cleartomark\n";
+  EXPECT_EQ(pages_of(out), "\nsave\ncurrentpagedevice\n" + front + "\n\n" + page(1) + "\nsetpagedevice\n\n\n%%Trailer\n");
+  EXPECT_EQ(out.find("%back cover"), std::string::npos);
+}
+
+TEST(Covers, FrontAndBackSequences) {
+  const std::string block = feature("CvrM FrontBack", "<</MediaType (Cover)>> setpagedevice");
+  const std::string front = "\nmark{\n" + kPageDevice + "%front cover\n<</MediaType (Cover)>> setpagedevice\n\n\n}stopped cleartomark\n";
+  const std::string back = "\nmark{\n" + kPageDevice + "%back cover\n<</MediaType (Cover)>> setpagedevice\n\n\n}stopped cleartomark\n";
+  const std::string open = "\nsave\ncurrentpagedevice\n" + front;
+  const std::string close = "\nsetpagedevice\n\n \n";  // empty transfer block, media set-up " "
+  struct Case {
+    const char* name;
+    int mode;
+    int duplex;
+    int radio;
+    int pages;
+    std::map<int, std::string> before;
+  } cases[] = {
+      {"front outside, two-sided: blank inside", 1, 2, 1, 3, {{1, open + "\n\n"}, {2, "\nshowpage" + close}}},
+      {"front inside only: blank outside", 2, 0, 1, 3, {{1, open + "showpage\n\n\n"}, {2, close}}},
+      {"front both sides", 3, 2, 1, 3, {{1, open + "\n\n"}, {3, close}}},
+      {"back outside, two-sided, odd pages before", 4, 2, 1, 4, {{4, "showpage\n" + back + "showpage\n\n"}}},
+      {"back both sides", 12, 0, 1, 4, {{3, back + "\n"}}},
+      {"blank front and back", 32, 2, 2, 2,
+       {{1, "\nsave\ncurrentpagedevice\n" + front + "showpage\nshowpage\nsetpagedevice\nrestore\n\n \n"},
+        {3, back + "showpage\nshowpage\n\n"}}},
+      {"two pages, both on the front: blank back", 1 | 2 | 4, 0, 2, 2, {{1, open + "\n\n"}, {3, close + back + "showpage\n\n"}}},
+      {"front and back with the radio state for both, no back bits: blank back", 1, 0, 2, 3,
+       {{1, open + "\n\n"}, {2, close}, {4, back + "showpage\n\n"}}},
+  };
+  for (const auto& c : cases) {
+    PassInput in;
+    in.job.cover_mode = c.mode;
+    in.job.duplex_mode = c.duplex;
+    in.job.cover_radio_state = c.radio;
+    in.job.input_slot = "";
+    std::string setup = block + feature("MediaType Plain", "<</MediaType (Plain)>> setpagedevice");
+    std::string out = in.run(cups_document(setup, c.pages));
+    EXPECT_EQ(pages_of(out), expected_pages(c.pages, c.before)) << c.name;
+  }
+}
+
+TEST(SheetMedia, CapturedSetupTexts) {
+  struct Case {
+    const char* name;
+    std::string block;
+    std::string setup;   // the insert set-up captured
+    std::string copied;  // what stays of the block in the setup section
+  } cases[] = {
+      {"dictionary on the code line", kInsertBlock, kInsertSetup, "%%BeginFeature: *Pmed Plain\n%%EndFeature\n"},
+      {"code that continues on the next line", feature("Pmed Thick", "1 dict dup\n<</MediaType (Thick)>> setpagedevice"),
+       "\nmark{\n" + kPageDevice + "1 dict dup\n<</MediaType (Thick)>> setpagedevice\n\n\n}stopped cleartomark\n\n",
+       "%%BeginFeature: *Pmed Thick\n%%EndFeature\n"},
+      {"code without a dictionary: the page-device line alone", feature("Pmed Color", "userdict /CoverMedia (Color) put"),
+       "\nmark{\n" + kPageDevice + "\n}stopped cleartomark\n\n", "%%BeginFeature: *Pmed Color\n%%EndFeature\n"},
+      {"empty block", "[{\n%%BeginFeature: *Pmed None\n%%EndFeature\n} stopped cleartomark\n",
+       "\nmark{\n" + kPageDevice + "\n}stopped cleartomark\n\n", "%%BeginFeature: *Pmed None\n%%EndFeature\n"},
+  };
+  for (const auto& c : cases) {
+    PassInput in;
+    in.job.insert_mode = 0;
+    std::string out = in.run(cups_document(c.block));
+    EXPECT_EQ(in.found.insert_setup, c.setup) << c.name;
+    EXPECT_NE(out.find(c.copied), std::string::npos) << c.name;
+  }
+
+  PassInput covers;  // cover texts: the comment line, with two percent signs when no code follows
+  covers.job.cover_mode = 5;
+  covers.run(cups_document(feature("CvrM Front", "userdict /CoverMode 1 put")));
+  EXPECT_EQ(covers.found.front_cover_setup, "\nmark{\n" + kPageDevice + "%%front cover\n\n}stopped cleartomark\n");
+  EXPECT_EQ(covers.found.back_cover_setup, "\nmark{\n" + kPageDevice + "%%back cover\n\n}stopped cleartomark\n");
+
+  PassInput mono;  // monochrome adjustment: the transfer block follows the medium
+  mono.job.adjustment_on = true;
+  mono.job.mono_brightness = 10;
+  mono.job.interleave = 1;
+  mono.run(cups_document(feature("Tmed Plain", "<</MediaType (Separator)>> setpagedevice")));
+  EXPECT_NE(mono.found.backing_setup.find("}stopped cleartomark\nVPDLBASE begin\n"), std::string::npos);
+  EXPECT_EQ(mono.found.backing_setup.substr(mono.found.backing_setup.size() - 43), "VPDLBASE /PageDevice currentpagedevice put\n");
+}
+
+TEST(PageStream, AccountingCommentsAreWrittenWithSheets) {
+  PassInput in;
+  in.ledgerline.enabled = true;
+  in.job.insert_mode = 0;
+  in.job.insert_pages = "2";
+  in.job.job.page_count = 3;
+  std::string out = in.run(cups_document(kInsertBlock, 3));
+  EXPECT_EQ(count_of(out, "%%!R! CMNT Page=1,2; EXIT;\n%%PageTrailer\n"), 3u);
+  EXPECT_NE(out.find("%%Trailer\n%%!R! CMNT Color=0, Mono=3;  EXIT;\n"), std::string::npos);
+  EXPECT_NE(out.find("%!R! CMNT Booklet=OFF; EXIT;\n%%Pages: 3\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,404 @@
+// Watermarks, covers, inserted and backing sheets and the monochrome adjustment, checked on the
+// pages Ghostscript renders from norfilter's output. The documents are prepared by CUPS itself:
+// its pstops filter (with a PPD derived from the test PPD whose sheet media change the paper
+// size, so every rendered side tells which medium it went on), and whole jobs through the
+// private scheduler, which makes PostScript from text with CUPS's own filters.
+#include <dirent.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "harness.h"
+
+namespace {
+
+const std::string kNorfilter = NORFILTER_PATH;
+const std::string kPstops = "/usr/lib/cups/filter/pstops";
+
+std::string current_user() {
+  struct passwd* pw = getpwuid(getuid());
+  return pw ? pw->pw_name : "";
+}
+
+// One rendered side: size in pixels and grey values (0 black, 255 white).
+struct Side {
+  int width = 0, height = 0;
+  std::string pixels;
+  int dark(int x0, int y0, int x1, int y1) const {  // dark pixels in a box given in fractions of 100
+    int n = 0;
+    for (int y = height * y0 / 100; y < height * y1 / 100; y++)
+      for (int x = width * x0 / 100; x < width * x1 / 100; x++)
+        if (static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]) < 200) n++;
+    return n;
+  }
+  int dark() const { return dark(0, 0, 100, 100); }
+  double mean() const {
+    double sum = 0;
+    for (unsigned char c : pixels) sum += c;
+    return pixels.empty() ? 0 : sum / pixels.size();
+  }
+};
+
+// The PostScript of a printer job: from "%!PS-Adobe" to the end (PJL lines stripped).
+std::string postscript_of(const std::string& job) {
+  size_t begin = job.find("%!PS-Adobe");
+  size_t end = job.rfind("%%EOF");
+  if (begin == std::string::npos) return "";
+  return job.substr(begin, end == std::string::npos ? std::string::npos : end + 6 - begin);
+}
+
+// Renders PostScript in grey at 20 dpi, one side per page; Ghostscript must finish cleanly.
+std::vector<Side> render(const std::string& postscript) {
+  harness::TempDir dir("norvik-render");
+  auto gs = harness::runProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r20",
+                                 "-sOutputFile=" + dir.file("p%04d.pgm"), "-"},
+                                postscript);
+  EXPECT_EQ(gs.status, 0) << gs.out << gs.err;
+  EXPECT_EQ(gs.out.find("Error"), std::string::npos) << gs.out;
+  EXPECT_EQ(gs.err.find("Error"), std::string::npos) << gs.err;
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.path().c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] == 'p') names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<Side> sides;
+  for (const auto& name : names) {
+    std::string data = harness::readFile(dir.file(name));
+    std::smatch m;
+    std::regex header("^P5\\s+(?:#[^\\n]*\\n\\s*)*(\\d+)\\s+(\\d+)\\s+\\d+\\s");
+    if (!std::regex_search(data, m, header)) {
+      ADD_FAILURE() << "not a PGM page: " << name;
+      continue;
+    }
+    Side side;
+    side.width = std::stoi(m[1]);
+    side.height = std::stoi(m[2]);
+    side.pixels = data.substr(m.length(0));
+    sides.push_back(side);
+  }
+  return sides;
+}
+
+// The test PPD with sheet media that mark every side printed on them with a grey square in the
+// lower left corner (cover 0.25, inserted sheets 0.5, backing sheets 0.75: a page-device
+// BeginPage procedure, which the pages' own page-size changes keep), and a watermark placement
+// option that sets the mark's parameters.
+std::string derived_ppd(const harness::TempDir& dir) {
+  std::string ppd = harness::readFile(harness::fixturePath("ppd/norvik-c400-ps.ppd"));
+  struct Media {
+    const char* keyword;
+    const char* code;
+  } media[] = {{"CvrM", "<</BeginPage {pop gsave 0.25 setgray 35 35 20 20 rectfill grestore}>> setpagedevice"},
+               {"Pmed", "<</BeginPage {pop gsave 0.5 setgray 35 35 20 20 rectfill grestore}>> setpagedevice"},
+               {"Tmed", "<</BeginPage {pop gsave 0.75 setgray 35 35 20 20 rectfill grestore}>> setpagedevice"}};
+  for (const auto& m : media) {
+    std::regex choice("(\\*" + std::string(m.keyword) + " (?!None)[A-Za-z]+/[^:]*: )\"[^\"]*\"");
+    ppd = std::regex_replace(ppd, choice, std::string("$1\"") + m.code + "\"");
+  }
+  const std::string placement =
+      "*OpenUI *Wpos/Watermark Placement: PickOne\n*OrderDependency: 81 AnySetup *Wpos\n*DefaultWpos: Center\n"
+      "*Wpos Center/Centre: \"userdict begin /WMFLAG 1 def /WMSIZE 60 def /WMANGLE 45 def end\"\n"
+      "*Wpos Tiled/Tiled: \"userdict begin /WMFLAG 2 def /WMSIZE 18 def end\"\n"
+      "*Wpos Transparent/Transparent: \"userdict begin /WMFLAG 1 def /WMSIZE 72 def /WMTRANSPARENT true def end\"\n"
+      "*Wpos Outline/Outline: \"userdict begin /WMFLAG 1 def /WMSIZE 72 def /WMTYPE 1 def end\"\n"
+      "*CloseUI: *Wpos\n\n";
+  ppd.insert(ppd.find("*CloseGroup: Watermark"), placement);
+  const std::string path = dir.file("norvik-sheets.ppd");
+  harness::writeFile(path, ppd);
+  return path;
+}
+
+// pstops's preparation of `document` for the derived PPD with `options`.
+std::string prepared(const std::string& ppd, const std::string& document, const std::string& options) {
+  auto r = harness::runFilter(kPstops, {"NorvikSheets", "1", "nobody-xyz", "Doc", "1", options}, document, {{"PPD", ppd}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
+// norfilter on a prepared document, with the PPD given as for a queue.
+std::string filtered(const std::string& ppd, const std::string& document, const std::string& options) {
+  auto r = harness::runFilter(kNorfilter, {"NorvikSheets", "2", "nobody-xyz", "Doc", "1", options}, document, {{"PPD", ppd}});
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
+}
+
+// A text document made into PostScript as CUPS does for a PDF job: text to PDF with CUPS's
+// texttopdf, PDF to PostScript with pdftops; one page per text page.
+std::string text_document_postscript(const harness::TempDir& dir, int pages) {
+  std::string text;
+  for (int p = 1; p <= pages; p++) {
+    text += "Page " + std::to_string(p) + " of the sheet test\n";
+    for (int line = 0; line < 20; line++) text += "Line " + std::to_string(line) + " of page " + std::to_string(p) + "\n";
+    if (p < pages) text += "\f";
+  }
+  harness::writeFile(dir.file("doc.txt"), text);
+  auto pdf = harness::runProgram({"/usr/lib/cups/filter/texttopdf", "1", "nobody-xyz", "Doc", "1", "", dir.file("doc.txt")}, "",
+                                 {{"CONTENT_TYPE", "text/plain"}, {"PPD", harness::fixturePath("ppd/norvik-c400-ps.ppd")}});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  harness::writeFile(dir.file("doc.pdf"), pdf.out);
+  auto ps = harness::runProgram({"pdftops", "-level2", dir.file("doc.pdf"), "-"});
+  EXPECT_EQ(ps.status, 0) << ps.err;
+  return ps.out;
+}
+
+// Each side as medium and content: D document paper, C cover, I inserted sheet, T backing
+// sheet (told by the grey square of the medium), then P printed or B blank (outside the square).
+std::string side_sequence(const std::vector<Side>& sides) {
+  std::string text;
+  for (const auto& s : sides) {
+    const int corner = 70 * 20 / 72;  // the lower left 70 points hold the medium's square
+    const int grey = static_cast<unsigned char>(s.pixels[static_cast<size_t>(s.height - 1 - 12) * s.width + 12]);
+    const char medium = grey < 96 ? 'C' : grey < 160 ? 'I' : grey < 224 ? 'T' : 'D';
+    int content = 0;
+    for (int y = 0; y < s.height; y++)
+      for (int x = 0; x < s.width; x++)
+        if ((x >= corner || y < s.height - corner) && static_cast<unsigned char>(s.pixels[static_cast<size_t>(y) * s.width + x]) < 200)
+          content++;
+    if (!text.empty()) text += ' ';
+    text += medium;
+    text += content > 20 ? 'P' : 'B';
+  }
+  return text;
+}
+
+TEST(RenderedSheets, SidesForEachCoverInsertAndBackingMode) {
+  harness::TempDir dir("norvik-sheets");
+  const std::string ppd = derived_ppd(dir);
+  const std::string document =
+      prepared(ppd, text_document_postscript(dir, 5), "CvrM=FrontBack Pmed=Plain Tmed=Plain PageSize=A4");
+  ASSERT_NE(document.find("%%BeginFeature: *CvrM FrontBack\n<</BeginPage"), std::string::npos);
+  ASSERT_EQ(side_sequence(render(postscript_of(filtered(ppd, document, "")))), "DP DP DP DP DP");
+
+  struct Case {
+    const char* options;
+    const char* sides;
+  } cases[] = {
+      {"KmCoverModeValue=5 KmCovermodeRadioButtonState=2", "CP DP DP DP CB CP"},
+      {"KmCoverModeValue=5 Duplex=DuplexNoTumble", "CP CB DP DP DP DB CB CP"},
+      {"KmCoverModeValue=15 Duplex=DuplexTumble", "CP CP DP DB CP CP"},
+      {"KmCoverModeValue=32 KmCovermodeRadioButtonState=2 Duplex=DuplexNoTumble", "CB CB DP DP DP DP DP DB CB CB"},
+      {"KmCoverModeValue=16", "CB DP DP DP DP DP"},
+      {"KmCoverModeValue=2", "CB CP DP DP DP DP"},
+      {"KmCoverModeValue=1 KmCovermodeRadioButtonState=2", "CP DP DP DP DP CB"},
+      {"KmCoverModeValue=8 KmCovermodeRadioButtonState=2", "CB DP DP DP DP CP"},
+      {"Pins=On KmPageinsertValue=0 KmPageinsertNums=3 Duplex=DuplexNoTumble", "DP DP IB IB DP DP DP"},
+      {"Pins=On KmPageinsertValue=0 KmPageinsertNums=2,4", "DP IB DP DP IB DP DP"},
+      {"Pins=On KmPageinsertValue=1 KmPageinsertNums=2,4", "DP IP DP IP DP"},
+      {"Pins=On KmPageinsertValue=1 KmPageinsertNums=2 Duplex=DuplexNoTumble", "DP DB IP IB DP DP DP"},
+      {"Pins=On KmPageinsertValue=2 KmPageinsertNums=2 Duplex=DuplexNoTumble", "DP DB IB IP DP DP DP"},
+      {"Pins=On KmPageinsertValue=3 KmPageinsertNums=2", "DP IP IP DP DP"},
+      {"Pins=On KmPageinsertValue=3 KmPageinsertNums=5 Duplex=DuplexNoTumble", "DP DP DP DP IP IB"},
+      {"Pins=Off KmPageinsertValue=0 KmPageinsertNums=2", "DP DP DP DP DP"},
+      {"KmIntLvValue=1", "DP TB DP TB DP TB DP TB DP TB"},
+      {"KmIntLvValue=2", "DP TP DP TP DP TP DP TP DP TP"},
+  };
+  for (const auto& c : cases) {
+    std::string out = filtered(ppd, document, c.options);
+    EXPECT_EQ(side_sequence(render(postscript_of(out))), c.sides) << c.options;
+  }
+}
+
+TEST(RenderedSheets, PageCommentAcrossReadBlocksAndPageBorderPrologs) {
+  harness::TempDir dir("norvik-straddle");
+  const std::string ppd = derived_ppd(dir);
+  std::string document = prepared(ppd, text_document_postscript(dir, 4), "CvrM=Front Pmed=Plain PageSize=A4");
+  // Pad page 2 with comment lines so that "%%Page: 3 3" begins a few bytes before the end of
+  // the filter's first read block (256 KiB plus a line), and again so that page 4's comment
+  // straddles the end of the first 4095 bytes after the setup section.
+  const size_t block = (1u << 18) + 8191;
+  size_t page3 = document.find("%%Page: 3 3");
+  ASSERT_NE(page3, std::string::npos);
+  std::string pad;
+  while (page3 + pad.size() + 80 < block - 4) pad += "% padding line that only fills the page with bytes .......\n";
+  pad += std::string(block - 4 - page3 - pad.size() - 1, '%') + "\n";
+  document.insert(page3, pad);
+  ASSERT_EQ(document.compare(block - 4, 11, "%%Page: 3 3"), 0);
+  auto out = filtered(ppd, document, "Pins=On KmPageinsertValue=0 KmPageinsertNums=3,4");
+  EXPECT_EQ(side_sequence(render(postscript_of(out))), "DP DP IB DP IB DP");
+
+  // CUPS's page-border prolog turns showpage into nothing and ends pages with ESPshowpage:
+  // blank sides must still come out.
+  std::string bordered = prepared(ppd, text_document_postscript(dir, 3), "CvrM=Front Pmed=Plain PageSize=A4 page-border=single");
+  ASSERT_NE(bordered.find("userdict/showpage{}put"), std::string::npos);
+  out = filtered(ppd, bordered, "Pins=On KmPageinsertValue=0 KmPageinsertNums=2 Duplex=DuplexNoTumble page-border=single");
+  EXPECT_EQ(side_sequence(render(postscript_of(out))), "DP DB IB IB DP DP");
+}
+
+// The watermark against the same document without it: where the pages differ.
+struct MarkFootprint {
+  int centre = 0;   // changed dark pixels in the middle of the page
+  int corners = 0;  // ... in the four corner boxes
+  int quadrants_marked = 0;
+};
+
+MarkFootprint footprint(const Side& marked, const Side& plain) {
+  MarkFootprint f;
+  if (marked.width != plain.width || marked.height != plain.height) return f;
+  auto changed = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = marked.height * y0 / 100; y < marked.height * y1 / 100; y++)
+      for (int x = marked.width * x0 / 100; x < marked.width * x1 / 100; x++) {
+        size_t i = static_cast<size_t>(y) * marked.width + x;
+        if (marked.pixels[i] != plain.pixels[i]) n++;
+      }
+    return n;
+  };
+  f.centre = changed(30, 35, 70, 65);
+  f.corners = changed(0, 0, 20, 20) + changed(80, 0, 100, 20) + changed(0, 80, 20, 100) + changed(80, 80, 100, 100);
+  for (auto [x, y] : {std::pair{0, 0}, {50, 0}, {0, 50}, {50, 50}})
+    if (changed(x, y, x + 50, y + 50) > 10) f.quadrants_marked++;
+  return f;
+}
+
+TEST(RenderedWatermark, OnEveryPageForEachPageEndConvention) {
+  harness::TempDir dir("norvik-marks");
+  const std::string ppd = derived_ppd(dir);
+  struct Document {
+    const char* name;
+    std::string text;
+    const char* pstops_options;
+  } documents[] = {
+      {"plain prolog", harness::readFile(harness::fixturePath("docs/sample-3page.ps")), ""},
+      {"CUPS ESPshowpage", harness::readFile(harness::fixturePath("docs/sample-3page.ps")), "page-border=single"},
+      {"QXEndPage", harness::readFile(harness::fixturePath("docs/pageend-qxendpage.ps")), ""},
+      {"endp with pm restore", harness::readFile(harness::fixturePath("docs/pageend-endp.ps")), ""},
+      {"pgrs", harness::readFile(harness::fixturePath("docs/pageend-pgrs.ps")), ""},
+      {"text through pdftops", text_document_postscript(dir, 2), ""},
+  };
+  for (const auto& d : documents) {
+    for (const char* placement : {"Center", "Tiled", "Transparent", "Outline"}) {
+      const std::string options = std::string(d.pstops_options) + " Wpos=" + placement + " Wtxt=Confidential";
+      const std::string document = prepared(ppd, d.text, options);
+      const std::string name = std::string(d.name) + ", " + placement;
+      auto plain = render(postscript_of(filtered(ppd, document, options + " Wren=False")));
+      auto marked = render(postscript_of(filtered(ppd, document, options + " Wren=True")));
+      // Without the watermark the pages are CUPS's own.
+      auto reference = render(postscript_of(document));
+      ASSERT_EQ(plain.size(), reference.size()) << name;
+      for (size_t i = 0; i < plain.size(); i++) EXPECT_TRUE(plain[i].pixels == reference[i].pixels) << name << " page " << i + 1;
+
+      ASSERT_EQ(marked.size(), plain.size()) << name;
+      ASSERT_GE(marked.size(), 2u) << name;
+      for (size_t i = 0; i < marked.size(); i++) {
+        MarkFootprint f = footprint(marked[i], plain[i]);
+        if (std::string(placement) == "Tiled") {
+          EXPECT_EQ(f.quadrants_marked, 4) << name << " page " << i + 1;
+        } else {
+          EXPECT_GT(f.centre, 40) << name << " page " << i + 1;
+          EXPECT_EQ(f.corners, 0) << name << " page " << i + 1;
+        }
+      }
+    }
+  }
+}
+
+TEST(RenderedWatermark, CustomTextAndDefaultsNeverBreakThePage) {
+  harness::TempDir dir("norvik-marktext");
+  const std::string ppd = derived_ppd(dir);
+  const std::string sample = harness::readFile(harness::fixturePath("docs/sample-3page.ps"));
+  // The PPD's placement code missing: the neutral size 0 draws nothing and raises no error.
+  std::string plain_ppd_doc = prepared(harness::fixturePath("ppd/norvik-c400-ps.ppd"), sample, "");
+  auto r = harness::runFilter(kNorfilter, {"NorvikSheets", "3", "nobody-xyz", "Doc", "1", "Wren=True"}, plain_ppd_doc,
+                              {{"PPD", harness::fixturePath("ppd/norvik-c400-ps.ppd")}});
+  ASSERT_EQ(r.status, 0);
+  auto unmarked = render(postscript_of(r.out));
+  auto reference = render(postscript_of(plain_ppd_doc));
+  ASSERT_EQ(unmarked.size(), 3u);
+  for (size_t i = 0; i < 3; i++) EXPECT_TRUE(unmarked[i].pixels == reference[i].pixels) << "page " << i + 1;
+
+  // A custom text that tries to end its string early prints as text and runs nothing.
+  std::string document = prepared(ppd, sample, "Wpos=Center");
+  auto hostile = harness::runFilter(
+      kNorfilter, {"NorvikSheets", "4", current_user(), "Doc", "1", "Wren=True Wtxt=Custom.x)\\ erasepage\\ (\\\\"},
+      document, {{"PPD", ppd}});
+  ASSERT_EQ(hostile.status, 0);
+  EXPECT_NE(hostile.out.find("/WMTEXT (x\\) erasepage \\(\\\\) def\n"), std::string::npos);
+  auto pages = render(postscript_of(hostile.out));
+  auto base = render(postscript_of(document));
+  ASSERT_EQ(pages.size(), 3u);
+  for (size_t i = 0; i < 3; i++) EXPECT_GT(footprint(pages[i], base[i]).centre, 40) << "page " << i + 1;
+}
+
+class RenderedJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::cupsServer();
+    ppd_ = derived_ppd(dir_);
+    harness::addQueue("NorvikSheets", ppd_, dir_.file("sheets.prn"));
+  }
+  harness::TempDir dir_{"norvik-rendered-jobs"};
+  std::string ppd_;
+};
+
+TEST_F(RenderedJob, TextJobWithWatermarkAndCoversThroughTheScheduler) {
+  auto job = harness::printFile("NorvikSheets", harness::fixturePath("docs/sample.txt"),
+                                {{"Wren", "True"}, {"Wpos", "Tiled"}, {"CvrM", "FrontBack"}, {"KmCoverModeValue", "1"},
+                                 {"KmCovermodeRadioButtonState", "2"}},
+                                "Marked");
+  ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  auto sides = render(postscript_of(job.output));
+  // The one page on the front cover, then a blank back cover, both with the tiled mark.
+  ASSERT_EQ(side_sequence(sides), "CP CP");
+  // Tiled marks reach every quadrant of every side, the cover included.
+  for (size_t i = 0; i < sides.size(); i++) {
+    const Side& s = sides[i];
+    for (auto [x, y] : {std::pair{0, 0}, {50, 0}, {0, 50}, {50, 50}})
+      EXPECT_GT(s.dark(x, y, x + 50, y + 50), 10) << "side " << i + 1 << " quadrant " << x << "," << y;
+  }
+}
+
+TEST_F(RenderedJob, SheetsOnAPdfJobThroughTheScheduler) {
+  // Text made into a PDF job by the scheduler's own filters, then into PostScript for the queue.
+  std::string text;
+  for (int p = 1; p <= 4; p++) text += "Page " + std::to_string(p) + (p < 4 ? "\n\f" : "\n");
+  harness::writeFile(dir_.file("four-pages.txt"), text);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> options;
+    const char* sides;
+  } cases[] = {
+      {{{"CvrM", "FrontBack"}, {"KmCoverModeValue", "15"}, {"Duplex", "DuplexNoTumble"}}, "CP CP CP CP"},
+      {{{"Pmed", "Plain"}, {"Pins", "On"}, {"KmPageinsertValue", "3"}, {"KmPageinsertNums", "2"}}, "DP IP IP DP"},
+      // The pages of Ghostscript's PostScript for PDF jobs cannot run twice: blank backing sheets.
+      {{{"Tmed", "Plain"}, {"KmIntLvValue", "2"}}, "DP TB DP TB DP TB DP TB"},
+  };
+  for (const auto& c : cases) {
+    auto job = harness::printFile("NorvikSheets", dir_.file("four-pages.txt"), c.options, "Sheets");
+    ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+    EXPECT_EQ(side_sequence(render(postscript_of(job.output))), c.sides) << c.options[1].second;
+  }
+}
+
+TEST_F(RenderedJob, MonochromeBrightnessAndContrastChangeThePage) {
+  const std::string document = harness::fixturePath("docs/grey-steps.ps");
+  auto plain = harness::printFile("NorvikSheets", document, {{"ColorModel", "Gray"}}, "Mono");
+  auto lighter = harness::printFile("NorvikSheets", document, {{"ColorModel", "Gray"}, {"Madj", "True"}, {"Malt", "3"}}, "Mono");
+  auto contrast = harness::printFile("NorvikSheets", document, {{"ColorModel", "Gray"}, {"Madj", "True"}, {"Mact", "5"}}, "Mono");
+  ASSERT_TRUE(plain.completed && lighter.completed && contrast.completed) << plain.errorLogTail << lighter.errorLogTail;
+  EXPECT_NE(lighter.output.find("%%BeginFeature: *GammaCorrection: (Brightness 30 Contrast 0)"), std::string::npos);
+  EXPECT_NE(contrast.output.find("%%BeginFeature: *GammaCorrection: (Brightness 0 Contrast 50)"), std::string::npos);
+  auto p = render(postscript_of(plain.output));
+  auto l = render(postscript_of(lighter.output));
+  auto c = render(postscript_of(contrast.output));
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(l.size(), 1u);
+  ASSERT_EQ(c.size(), 1u);
+  // Two grey steps, 0.3 and 0.7: brightness lifts both; contrast moves them apart.
+  auto grey_at = [](const Side& s, int x_percent) {
+    return static_cast<int>(static_cast<unsigned char>(s.pixels[static_cast<size_t>(s.height * 35 / 100) * s.width + s.width * x_percent / 100]));
+  };
+  EXPECT_NEAR(grey_at(p[0], 25), 77, 3);
+  EXPECT_NEAR(grey_at(p[0], 70), 179, 3);
+  EXPECT_NEAR(grey_at(l[0], 25), 115, 3);  // 0.3 + 0.15
+  EXPECT_NEAR(grey_at(l[0], 70), 217, 3);
+  EXPECT_NEAR(grey_at(c[0], 25), 54, 3);   // (0.3 - 0.5) * 1.4375 + 0.5
+  EXPECT_NEAR(grey_at(c[0], 70), 201, 3);
+  EXPECT_GT(l[0].mean(), p[0].mean() + 1);
+}
+
+}  // namespace
