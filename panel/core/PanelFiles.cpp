@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdlib>
@@ -36,17 +37,18 @@ bool ensureUserDirectory(const QString& directory, QString* error) {
   const QByteArray path = QFile::encodeName(directory);
   switch (userDirectoryState(directory)) {
     case UserDirectoryState::Unusable:
-      if (error) *error = QStringLiteral("The user name cannot be used for a settings directory.");
+      if (error) *error = QCoreApplication::translate("PanelFiles", "The user name cannot be used for a settings directory.");
       return false;
     case UserDirectoryState::ForeignOwner:
       if (error)
-        *error = QStringLiteral("The settings directory %1 belongs to another user. Ask your administrator "
-                                "to remove it; no settings were written.")
+        *error = QCoreApplication::translate("PanelFiles",
+                                             "The settings directory %1 belongs to another user. Ask your "
+                                             "administrator to remove it; no settings were written.")
                      .arg(directory);
       return false;
     case UserDirectoryState::Missing:
       if (mkdir(path.constData(), 02750) != 0) {
-        if (error) *error = QStringLiteral("The settings directory %1 cannot be created.").arg(directory);
+        if (error) *error = QCoreApplication::translate("PanelFiles", "The settings directory %1 cannot be created.").arg(directory);
         return false;
       }
       break;
@@ -70,7 +72,7 @@ bool writeOptionFile(const QString& path, const SettingsList& settings, const QS
   }
   for (const auto& entry : settings) entries.emplace_back(entry.first.toStdString(), entry.second.toStdString());
   if (!norvik::write_printer_config(QFile::encodeName(path).toStdString(), entries)) {
-    if (error) *error = QStringLiteral("The settings file %1 cannot be written.").arg(path);
+    if (error) *error = QCoreApplication::translate("PanelFiles", "The settings file %1 cannot be written.").arg(path);
     return false;
   }
   return true;
