@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CupsPrinters.h"
 #include "Language.h"
 #include "PanelFiles.h"
 #include "user_config.h"
@@ -156,6 +157,22 @@ TEST(UserName, FallsBackToTheProcessAccount) {
   EXPECT_EQ(panelUserName(), QString::fromLocal8Bit(pw->pw_name));
   if (saved.isNull()) qunsetenv("USER");
   else qputenv("USER", saved);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LpoptionsArguments, OneArgumentPerPpdOptionInPpdOrder) {
+  const QStringList ppd = {"PageSize", "PageRegion", "MediaType", "Duplex", "Empty"};
+  const SettingsList settings = {
+      {"MediaType", "Heavy \"Card\" Stock"}, {"CustomJobName", "Quarterly report"}, {"PageSize", "A4"},
+      {"Empty", ""}, {"Duplex", "None"}, {"PageRegion", "A4"}, {"CustomAccountID", "1"},
+  };
+  EXPECT_EQ(lpoptionsArguments("Office Printer", ppd, settings),
+            QStringList({"-p", "Office Printer", "-o", "PageSize=A4", "-o", "PageRegion=A4", "-o",
+                         "MediaType=Heavy \"Card\" Stock", "-o", "Duplex=None"}));
+  EXPECT_EQ(lpoptionsArguments("P", {}, settings), QStringList({"-p", "P"}));
 }
 
 }  // namespace
