@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "PpdReader.h"
 
@@ -94,6 +96,50 @@ QString printerStateText(const QString& printer) {
   if (out.isNull()) return QCoreApplication::translate("PrinterTab", "Error: Printer does not exist or lpstat failed.");
   out.remove('\n');
   return classifyPrinterState(out.left(1023));
+}
+
+QMap<QString, QString> splitLpstatOutput(const QString& output, const QStringList& printers) {
+  QMap<QString, QString> blocks;
+  QString current;
+  for (const QString& line : output.split('\n')) {
+    if (line.isEmpty()) continue;
+    if (!line.at(0).isSpace()) {
+      // A block starts with a line that names one of the printers as a word of its own.
+      current.clear();
+      for (QString word : line.split(' ', Qt::SkipEmptyParts)) {
+        while (!word.isEmpty() && (word.endsWith('.') || word.endsWith(':') || word.endsWith(',')))
+          word.chop(1);
+        if (printers.contains(word) && !blocks.contains(word)) {
+          current = word;
+          break;
+        }
+      }
+    }
+    if (!current.isEmpty()) blocks[current] += line + "\n";
+  }
+  return blocks;
+}
+
+QStringList printerStateTexts(const QStringList& printers) {
+  QStringList texts;
+  if (printers.isEmpty()) return texts;
+  // lpstat takes the printers as one comma-separated argument; a name holding a comma gets a
+  // run of its own below.
+  QStringList listed;
+  for (const QString& printer : printers)
+    if (!printer.contains(',')) listed << printer;
+  const QString output = listed.isEmpty() ? QString() : runCupsProgram("lpstat", {"-p", listed.join(',')});
+  const QMap<QString, QString> blocks = output.isNull() ? QMap<QString, QString>() : splitLpstatOutput(output, listed);
+  for (const QString& printer : printers) {
+    if (!blocks.contains(printer)) {
+      texts << printerStateText(printer);
+      continue;
+    }
+    QString block = blocks.value(printer);
+    block.remove('\n');
+    texts << classifyPrinterState(block.left(1023));
+  }
+  return texts;
 }
 
 QStringList lpoptionsArguments(const QString& printer, const QStringList& ppdKeywords,

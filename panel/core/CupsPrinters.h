@@ -33,6 +33,13 @@ QString runCupsProgram(const QString& program, const QStringList& arguments, int
 QString classifyPrinterState(const QString& joinedOutput);
 // Runs "lpstat -p <printer>" and classifies its output; an error text when it cannot run.
 QString printerStateText(const QString& printer);
+// The same for several printers with one "lpstat -p <printer>,<printer>..." run: its output is cut into
+// one block per printer (a line naming it, then the indented lines below), which is exactly
+// what lpstat prints for that printer alone. A printer whose block cannot be found gets a run
+// of its own. The texts come in the order of `printers`.
+QStringList printerStateTexts(const QStringList& printers);
+// The blocks of a combined lpstat output, by printer name (exposed for tests).
+QMap<QString, QString> splitLpstatOutput(const QString& output, const QStringList& printers);
 
 // The arguments of lpoptions for `printer`: one "-o keyword=value" argument per keyword of
 // `ppdKeywords` (PPD order) that has a non-empty value in `settings`. Keys that are not PPD

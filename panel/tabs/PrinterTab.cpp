@@ -65,12 +65,16 @@ void PrinterTab::loadPrinters(Selection selection) {
   table_->setCurrentCell(-1, -1);
   table_->setRowCount(0);
   int keepRow = -1;
-  for (const FamilyPrinter& p : printers) {
+  QStringList names;
+  for (const FamilyPrinter& p : printers) names << p.name;
+  const QStringList states = printerStateTexts(names);
+  for (int i = 0; i < printers.size(); ++i) {
+    const FamilyPrinter& p = printers[i];
     const int row = table_->rowCount();
     table_->insertRow(row);
     table_->setItem(row, 0, new QTableWidgetItem(p.name));
     table_->setItem(row, 1, new QTableWidgetItem(p.deviceUri));
-    table_->setItem(row, 2, new QTableWidgetItem(printerStateText(p.name)));
+    table_->setItem(row, 2, new QTableWidgetItem(states.value(i)));
     if (p.name == selected) keepRow = row;
   }
   if (selection == KeepSelection && keepRow >= 0) table_->setCurrentCell(keepRow, 0);
@@ -80,8 +84,10 @@ void PrinterTab::loadPrinters(Selection selection) {
 }
 
 void PrinterTab::refreshStates() {
-  for (int row = 0; row < table_->rowCount(); ++row)
-    if (QTableWidgetItem* name = table_->item(row, 0)) table_->item(row, 2)->setText(printerStateText(name->text()));
+  QStringList names;
+  for (int row = 0; row < table_->rowCount(); ++row) names << table_->item(row, 0)->text();
+  const QStringList states = printerStateTexts(names);
+  for (int row = 0; row < table_->rowCount(); ++row) table_->item(row, 2)->setText(states.value(row));
 }
 
 void PrinterTab::clearPrinterSelection() {

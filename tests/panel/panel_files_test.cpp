@@ -176,3 +176,24 @@ TEST(LpoptionsArguments, OneArgumentPerPpdOptionInPpdOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LpstatOutput, OneBlockPerPrinter) {
+  const QString output =
+      "printer Office is idle.  enabled since Sun 13 Dec\n"
+      "\tForm mounted:\n"
+      "Drucker Lager ist deaktiviert seit So 13 Dez\n"
+      "\tPaused by admin\n"
+      "printer Office2 now printing Office2-7.  enabled since today\n"
+      "lpstat: Invalid destination name in list \"Gone\".\n";
+  const QMap<QString, QString> blocks = splitLpstatOutput(output, {"Office", "Lager", "Office2", "Gone"});
+  EXPECT_EQ(blocks.value("Office"), "printer Office is idle.  enabled since Sun 13 Dec\n\tForm mounted:\n");
+  EXPECT_EQ(blocks.value("Lager"), "Drucker Lager ist deaktiviert seit So 13 Dez\n\tPaused by admin\n");
+  EXPECT_EQ(blocks.value("Office2"), "printer Office2 now printing Office2-7.  enabled since today\n");
+  EXPECT_FALSE(blocks.contains("Gone"));  // an error line is no state: that printer is asked alone
+  EXPECT_EQ(classifyPrinterState(QString(blocks.value("Lager")).remove('\n')), "Paused");
+  EXPECT_EQ(classifyPrinterState(QString(blocks.value("Office2")).remove('\n')), "Printing");
+}
+
+}  // namespace
