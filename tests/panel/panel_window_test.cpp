@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTranslator>
@@ -28,6 +29,7 @@
 #include "GeneralTab.h"
 #include "Language.h"
 #include "NorButtonGroup.h"
+#include "NorCheckBoxButton.h"
 #include "NorDialog.h"
 #include "NorTabWidget.h"
 #include "PanelApplication.h"
@@ -525,6 +527,193 @@ class PanelWindowTest : public QObject {
 
 // Adds the queues as root, prepares the user's home and a stand-in lpoptions that fails, then
 // becomes nobody for the rest of the run.
+
+// The page framework and the custom widgets, on a page of the test's own bound to the selected
+// printer's option model.
+class FrameworkPage : public Tab {
+ public:
+  explicit FrameworkPage(NorDialog* dialog) : Tab(dialog) {
+    buildWidgets();
+    connectSignals();
+  }
+  void setTabName() override { tabName_ = "Framework"; }
+  void buildWidgets() override {
+    staple = new QCheckBox("staple", this);
+    storage = new QCheckBox("storage", this);
+    duplex = new NorButtonGroup("Duplex", this);
+    duplex->addButton("Off", ":/icons/duplex-off");
+    duplex->addButton("Long edge", ":/icons/duplex-long");
+    duplex->addButton("Short edge", ":/icons/duplex-short");
+    media = new ComboBoxEx(this);
+    hue = new QSlider(this);
+    strength = new QSlider(this);
+    section = new NorCheckBoxButton(":/icons/color", this);
+    section->addChild(media, "no_default");
+    optionWidgets.insert("cStpl", staple);
+    optionWidgets.insert("cJobStore", storage);
+    optionWidgets.insert("Duplex", duplex);
+    optionWidgets.insert("MediaType", media);
+    optionWidgets.insert("CaHueMaster", hue);
+    optionWidgets.insert("Cast", strength);
+    checkButtons.append(section);
+  }
+  bool isAvailable() const override { return true; }
+  QCheckBox* staple = nullptr;
+  QCheckBox* storage = nullptr;
+  NorButtonGroup* duplex = nullptr;
+  ComboBoxEx* media = nullptr;
+  QSlider* hue = nullptr;
+  QSlider* strength = nullptr;
+  NorCheckBoxButton* section = nullptr;
+};
+
+class FrameworkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { qputenv("USER", "nobody"); }
+
+  void buttonGroupSelectionAndMarkers() {
+    NorButtonGroup group("Duplex");
+    group.addButton("Off", ":/icons/duplex-off");
+    group.addButton("Long edge", ":/icons/duplex-long");
+    group.selectByText("Long edge");
+    QCOMPARE(group.checkedIndex(), 1);
+    QCOMPARE(group.titleLabel()->text(), QString("Duplex Long edge"));
+    group.selectByText("Sideways");
+    QCOMPARE(group.checkedIndex(), 0);
+    // A disabled group ignores enableButton until it is enabled again.
+    group.setGroupEnabled(false);
+    group.enableButton(1, false);
+    group.setGroupEnabled(true);
+    QVERIFY(group.buttons()[1]->isEnabled());
+    group.enableButton(1, false);
+    QVERIFY(!group.buttons()[1]->isEnabled());
+    group.showErrorMarker("conflict");
+    group.showErrorMarker("conflict");
+    QCOMPARE(group.titleLabel()->text().count("<img"), 1);
+    QCOMPARE(group.titleLabel()->toolTip(), QString("conflict"));
+    group.clearErrorMarker();
+    QVERIFY(!group.titleLabel()->text().contains("<img"));
+  }
+
+  void comboPopupIsAsWideAsItsItems() {
+    ComboBoxEx ten, eleven;
+    for (int i = 0; i < 10; ++i) {
+      ten.addItem(QString("Media type number %1 with a long name").arg(i));
+      eleven.addItem(QString("Media type number %1 with a long name").arg(i));
+    }
+    eleven.addItem("Media type number 0 with a long name");
+    QCOMPARE(eleven.popupWidth() - ten.popupWidth(), eleven.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QVERIFY(ten.popupWidth() > QFontMetrics(ten.font()).horizontalAdvance("Media type number 0 with a long name"));
+  }
+
+  void checkButtonWithAnEmptyChild() {
+    NorCheckBoxButton button(":/icons/color");
+    ComboBoxEx empty, full, keep;
+    full.addItems({"Off", "Plain", "Labels"});
+    keep.addItems({"Off", "Plain"});
+    button.addChild(&full, "Off");
+    button.addChild(&keep, "no_default");
+    button.setChecked(true);
+    button.refresh();
+    QCOMPARE(full.count(), 2);  // the pair-text item is gone
+    QCOMPARE(keep.count(), 2);  // "no_default" keeps every item
+    QVERIFY(button.isChecked() && button.isEnabled());
+    button.addChild(&empty, "Off");
+    button.refresh();
+    QVERIFY(!button.isChecked());
+    QVERIFY(!button.isEnabled());
+    QVERIFY(!full.isEnabled() && !keep.isEnabled() && !empty.isEnabled());
+  }
+
+  void pageBindsMarksAndEnforces() {
+    NorDialog dialog;
+    selectPrinter(dialog, "PanelC500");
+    kOptionSet* set = panel::currentOptionSet;
+    QVERIFY(set);
+    // Own slider options, so the choice names built from slider values can be checked.
+    auto hueOption = std::make_unique<kOption>("CaHueMaster", "Hue", false);
+    for (const char* n : {"0", "30", "-20"}) hueOption->addChoice(n, n);
+    set->insert(std::move(hueOption));
+    auto castOption = std::make_unique<kOption>("Cast", "Strength", false);
+    for (const char* n : {"0", "5.0", "-3.0"}) castOption->addChoice(n, n);
+    set->insert(std::move(castOption));
+    auto* page = new FrameworkPage(&dialog);
+    dialog.appendTab(page);
+    // Connecting again makes no second connection.
+    page->connectSignals();
+    QVERIFY(QObject::disconnect(page->media, qOverload<int>(&QComboBox::currentIndexChanged), page,
+                                qOverload<int>(&Tab::markOption)));
+    QVERIFY(!QObject::disconnect(page->media, qOverload<int>(&QComboBox::currentIndexChanged), page,
+                                 qOverload<int>(&Tab::markOption)));
+    page->connectSignals();
+    dialog.profileChanged();
+    dialog.setConstraints();
+
+    // Sliders: 0 gives "0", 5 gives "5.0", the hue slider 3 gives "30".
+    page->hue->setRange(-10, 10);
+    page->strength->setRange(-10, 10);
+    const std::pair<QSlider*, std::pair<int, const char*>> sliders[] = {
+        {page->strength, {0, "0"}}, {page->strength, {5, "5.0"}}, {page->strength, {-3, "-3.0"}}, {page->hue, {3, "30"}}};
+    for (const auto& [slider, c] : sliders) {
+      slider->setValue(c.first);
+      QCOMPARE(page->widgetValue(slider, set->findOption(page->keywordOf(slider))), QString(c.second));
+      QCOMPARE(set->findOption(page->keywordOf(slider))->markedChoice()->name(), QString(c.second));
+    }
+
+    // Staple switch: its "True" blocked by booklet and simplex, so it is unchecked and disabled.
+    page->staple->setChecked(true);
+    QCOMPARE(set->findOption("cStpl")->markedChoice()->name(), QString("True"));
+    set->markChoice("KCBooklet", "Left");
+    set->markChoice("Duplex", "None");
+    QVERIFY(page->enableOptions());
+    QVERIFY(!page->staple->isChecked() && !page->staple->isEnabled());
+    QCOMPARE(set->findOption("cStpl")->markedChoice()->name(), QString("False"));
+    QVERIFY(!page->enableOptions());  // nothing left to force
+    set->markChoice("KCBooklet", "None");
+    page->enableOptions();
+    QVERIFY(page->staple->isEnabled());
+
+    // Job storage switch: only its "False" blocked, so it is checked and disabled.
+    set->addConstraint("Ecop", "On", "cJobStore", "False");
+    page->storage->setChecked(false);
+    set->markChoice("Ecop", "On");
+    QVERIFY(page->enableOptions());
+    QVERIFY(page->storage->isChecked() && !page->storage->isEnabled());
+    QCOMPARE(set->findOption("cJobStore")->markedChoice()->name(), QString("True"));
+    set->markChoice("Ecop", "Off");
+
+    // Duplex group: with one free choice it is disabled showing it; with none free the first
+    // choice is marked and the first button selected.
+    set->addConstraint("Option18", "None", "Duplex", "DuplexNoTumble");
+    set->findOption("Option18")->markChoice(set->findOption("Option18")->findChoice("None"));
+    page->duplex->selectByText("Long edge");
+    set->markChoice("Duplex", "DuplexNoTumble");
+    QVERIFY(page->enableOptions());
+    QVERIFY(!page->duplex->isEnabled());
+    QCOMPARE(page->duplex->checkedText(), QString("Off"));
+    QCOMPARE(set->findOption("Duplex")->markedChoice()->name(), QString("None"));
+    set->addConstraint("Option17", "False", "Duplex", "None");
+    set->findOption("Option17")->markChoice(set->findOption("Option17")->findChoice("False"));
+    page->enableOptions();
+    QVERIFY(!page->duplex->isEnabled());
+    QCOMPARE(page->duplex->checkedIndex(), 0);
+    QCOMPARE(set->findOption("Duplex")->markedChoice()->name(), QString("None"));
+
+    // A section switched off with "no_default" leaves its child's option as the child shows it.
+    page->section->setEnabled(true);
+    page->section->setChecked(true);
+    page->media->setEnabled(true);
+    choose(page->media, "Transparency");
+    QCOMPARE(set->findOption("MediaType")->markedChoice()->name(), QString("Transparency"));
+    page->section->setChecked(false);
+    QCOMPARE(set->findOption("MediaType")->markedChoice()->name(), QString("Transparency"));
+    QVERIFY(!page->media->isEnabled());
+    QVERIFY(page->collectSettings().contains("MediaType"));
+  }
+};
+
 // Adds the queues on the private scheduler. Runs in a child process as root, so that this
 // process keeps no CUPS state (user name, home directory) from before it becomes nobody.
 int setUpScheduler() {
@@ -602,8 +791,11 @@ int main(int argc, char** argv) {
   setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
     messages.append({title, text});
   });
-  PanelWindowTest test;
-  return QTest::qExec(&test, argc, argv);
+  PanelWindowTest window;
+  FrameworkTest framework;
+  int failures = QTest::qExec(&window, argc, argv);
+  failures += QTest::qExec(&framework, argc, argv);
+  return failures;
 }
 
 #include "panel_window_test.moc"
