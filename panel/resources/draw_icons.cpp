@@ -46,7 +46,7 @@ void sheet(QPainter& p, const QRectF& r, const QString& number = QString(), bool
 
 void stack(QPainter& p, const QRectF& r, const QStringList& numbers) {
   // Back to front, each sheet shifted up and right.
-  const qreal step = r.width() * 0.12;
+  const qreal step = r.width() * 0.4;
   for (int i = numbers.size() - 1; i >= 0; --i) sheet(p, r.translated(step * i, -step * i), numbers[i]);
 }
 
@@ -141,12 +141,12 @@ int main(int argc, char** argv) {
   QDir().mkpath(dir);
 
   button(dir, "collate-off", [](QPainter& p, const QRectF& r) {
-    stack(p, QRectF(r.left(), r.top() + 22, 26, 34), {"1", "1"});
-    stack(p, QRectF(r.left() + 32, r.top() + 22, 26, 34), {"2", "2"});
+    stack(p, QRectF(r.left() - 4, r.top() + 22, 20, 28), {"1", "1"});
+    stack(p, QRectF(r.left() + 32, r.top() + 22, 20, 28), {"2", "2"});
   });
   button(dir, "collate-on", [](QPainter& p, const QRectF& r) {
-    stack(p, QRectF(r.left(), r.top() + 22, 26, 34), {"1", "2"});
-    stack(p, QRectF(r.left() + 32, r.top() + 22, 26, 34), {"1", "2"});
+    stack(p, QRectF(r.left() - 4, r.top() + 22, 20, 28), {"1", "2"});
+    stack(p, QRectF(r.left() + 32, r.top() + 22, 20, 28), {"1", "2"});
   });
   button(dir, "duplex-off", [](QPainter& p, const QRectF& r) { sheet(p, QRectF(r.left() + 14, r.top() + 4, 36, 52)); });
   button(dir, "duplex-long", [](QPainter& p, const QRectF& r) {
