@@ -32,7 +32,9 @@ void PrinterTab::buildWidgets() {
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   layout->addWidget(table_);
   layout->addWidget(new QLabel(tr("Installed options"), this));
   installedBox_ = new QWidget(this);
@@ -197,6 +199,12 @@ void PrinterTab::reload() {
     it.value()->setEnabled(false);
   }
   deviceChanged_ = false;
+}
+
+bool PrinterTab::enableOptions() {
+  const bool forced = Tab::enableOptions();
+  for (QWidget* w : optionWidgets) w->setEnabled(false);
+  return forced;
 }
 
 QString PrinterTab::installedValue(QWidget* widget) const {

@@ -41,6 +41,8 @@ class PrinterTab : public Tab {
   void bindComboBox(ComboBoxEx* combo) override;
   void bindCheckBox(QCheckBox* checkBox) override;
   void reload() override;
+  // Installable options are enforced like any other, but stay read-only.
+  bool enableOptions() override;
 
  signals:
   void currentCellChanged(int row, int column, int previousRow, int previousColumn);

@@ -216,7 +216,9 @@ class PanelWindowTest : public QObject {
     QVERIFY(itemEnabled(size, "A5"));
     // The printer page shows the installable options read-only.
     QVERIFY(dialog.findChild<QCheckBox*>("chkBxOption17"));
-    QVERIFY(dialog.findChild<ComboBoxEx*>("cmbBxOption18"));
+    QVERIFY(!dialog.findChild<QCheckBox*>("chkBxOption17")->isEnabled());
+    QCOMPARE(dialog.findChild<ComboBoxEx*>("cmbBxOption18")->currentText(), QString("None"));
+    QVERIFY(!dialog.findChild<ComboBoxEx*>("cmbBxOption18")->isEnabled());
 
     // A printer with no output bin and a colour option offering Gray only.
     selectPrinter(dialog, "PanelMono");
