@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTranslator>
@@ -470,6 +471,9 @@ class PanelWindowTest : public QObject {
   }
 
   void languageIsChosenFromTheLocale() {
+    // Start-up set the Fusion style and the window icon.
+    QCOMPARE(qApp->style()->objectName().toLower(), QString("fusion"));
+    QVERIFY(!qApp->windowIcon().isNull());
     const std::pair<const char*, const char*> cases[] = {
         {"de_DE", "Allgemein"}, {"fr_FR", "Général"}, {"it_IT", "Generale"}, {"pt_BR", "Básico"},
         {"es_ES", "Básico"},    {"en_GB", "Basic"},   {"nl_NL", "Basic"},
