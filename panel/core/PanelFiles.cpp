@@ -55,8 +55,11 @@ bool ensureUserDirectory(const QString& directory, QString* error) {
     case UserDirectoryState::Ready:
       break;
   }
-  // Our own directory: readable by the filters (group lp), writable by nobody else.
-  chmod(path.constData(), 02750);
+  // Our own directory: readable by the filters (group lp, inherited from the data root with
+  // its set-group-id bit), writable by nobody else. The mode is only changed when its
+  // permissions differ, because a chmod by a user outside group lp drops the inherited bit.
+  struct stat st {};
+  if (stat(path.constData(), &st) == 0 && (st.st_mode & 0777) != 0750) chmod(path.constData(), 02750);
   return true;
 }
 

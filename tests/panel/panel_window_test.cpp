@@ -185,10 +185,9 @@ class PanelWindowTest : public QObject {
     QVERIFY(!defaults.contains("ImageableArea") && !defaults.contains("MediaSize"));
     // Files the filters trust: the user's directory 2750, the file 0640.
     struct stat st {};
-    // Group lp comes from the data root; without membership of lp the set-group-id bit cannot
-    // be kept by this user, and the filters do not need it.
+    // Group lp and the set-group-id bit come from the data root.
     QCOMPARE(stat(QFile::encodeName(userDir()).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 0777, 0750u);
+    QCOMPARE(st.st_mode & 07777, 02750u);
     struct stat root {};
     QCOMPARE(stat(QFile::encodeName(kDataRoot).constData(), &root), 0);
     QCOMPARE(st.st_gid, root.st_gid);
