@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   cups-ppdc libcups2-dev libcupsimage2-dev libssl-dev libcurl4-openssl-dev libcjson-dev libdbus-1-dev
-  qtbase5-dev qttools5-dev-tools
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
   googletest libgtest-dev
   debhelper lintian
-  cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb python3 time
+  cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb xauth fonts-dejavu-core python3 time
   # benchmark peer of the raster filter (hpcups)
   printer-driver-hpcups
   # test certificate authority, reference DES encryption, running tests as another user (setpriv)

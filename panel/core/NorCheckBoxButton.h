@@ -1,0 +1,44 @@
+// An icon button with a check box over its lower left corner that switches a section of
+// widgets on and off. Each child carries a pair text: "no_default", or the display text of
+// the choice its option takes while the section is off.
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+
+class QCheckBox;
+class QPushButton;
+
+class NorCheckBoxButton : public QFrame {
+  Q_OBJECT
+ public:
+  explicit NorCheckBoxButton(const QString& iconPath, QWidget* parent = nullptr);
+
+  bool isChecked() const;
+  void setChecked(bool checked);
+  void addChild(QWidget* widget, const QString& pairText);
+  const QList<QWidget*>& childWidgets() const { return children_list_; }
+  // The pair text of `widget`, empty when it is not a child.
+  QString pairText(QWidget* widget) const;
+  // After values were loaded: drops each child combo box's pair-text item, and switches the
+  // section off (disabled) when a child combo box had nothing to offer.
+  void refresh();
+  QCheckBox* checkBox() const { return checkBox_; }
+  QPushButton* iconButton() const { return button_; }
+
+ signals:
+  void toggled(bool state);
+  void toggled(int state);
+
+ public slots:
+  void emit_toggled();
+  void fire_signals();
+  void set_enabled(bool toggle);
+
+ private:
+  QPushButton* button_;
+  QCheckBox* checkBox_;
+  QList<QWidget*> children_list_;
+  QStringList pairTexts_;
+};

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the six catalogues norpanel_<language>.ts from the translation table below.
+
+The table is where translators work; the .ts files are what lrelease compiles and what Qt
+Linguist opens. Run after changing the table: python3 make_catalogues.py
+"""
+
+import os
+from xml.sax.saxutils import escape
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LANGUAGES = [("english", "en"), ("french", "fr"), ("german", "de"), ("italian", "it"),
+             ("portuguese", "pt"), ("spanish", "es")]
+
+# (context, source): (French, German, Italian, Portuguese, Spanish)
+TABLE = {
+    ("GeneralTab", "Basic"): ("Général", "Allgemein", "Generale", "Básico", "Básico"),
+    ("GeneralTab", "Media size"): ("Format du support", "Mediengröße", "Formato supporto", "Tamanho do papel",
+                                   "Tamaño del papel"),
+    ("GeneralTab", "Media type"): ("Type de support", "Medientyp", "Tipo di supporto", "Tipo de papel",
+                                   "Tipo de papel"),
+    ("GeneralTab", "Source"): ("Source", "Papierzufuhr", "Alimentazione", "Origem", "Origen"),
+    ("GeneralTab", "Destination"): ("Destination", "Ausgabefach", "Destinazione", "Destino", "Destino"),
+    ("GeneralTab", "Collate"): ("Assembler", "Sortieren", "Fascicola", "Agrupar", "Intercalar"),
+    ("GeneralTab", "Off"): ("Désactivé", "Aus", "Disattivato", "Desligado", "Desactivado"),
+    ("GeneralTab", "On"): ("Activé", "Ein", "Attivato", "Ligado", "Activado"),
+    ("GeneralTab", "Duplex"): ("Recto verso", "Duplex", "Fronte-retro", "Frente e verso", "Dúplex"),
+    ("GeneralTab", "Long edge"): ("Bord long", "Lange Kante", "Lato lungo", "Borda longa", "Borde largo"),
+    ("GeneralTab", "Short edge"): ("Bord court", "Kurze Kante", "Lato corto", "Borda curta", "Borde corto"),
+    ("GeneralTab", "Color"): ("Couleur", "Farbe", "Colore", "Cor", "Color"),
+    ("GeneralTab", "Full color"): ("Couleur", "Vollfarbe", "A colori", "Cores", "Color"),
+    ("GeneralTab", "Black & white"): ("Noir et blanc", "Schwarzweiß", "Bianco e nero", "Preto e branco",
+                                      "Blanco y negro"),
+    ("GeneralTab", "Print size"): ("Format d'impression", "Druckformat", "Formato di stampa",
+                                   "Tamanho de impressão", "Tamaño de impresión"),
+    ("NorDialog", "Print Panel"): ("Panneau d'impression", "Druckpanel", "Pannello di stampa",
+                                   "Painel de impressão", "Panel de impresión"),
+    ("NorDialog", "Please do not run %1 as root."): ("Veuillez ne pas exécuter %1 en tant que root.",
+                                                     "Bitte starten Sie %1 nicht als root.",
+                                                     "Non eseguire %1 come root.",
+                                                     "Não execute %1 como root.",
+                                                     "No ejecute %1 como root."),
+    ("NorDialog", "Norvik Print Panel"): ("Panneau d'impression Norvik", "Norvik Druckpanel",
+                                          "Pannello di stampa Norvik", "Painel de impressão Norvik",
+                                          "Panel de impresión Norvik"),
+    ("NorDialog", "Save As..."): ("Enregistrer sous...", "Speichern unter...", "Salva con nome...",
+                                  "Guardar como...", "Guardar como..."),
+    ("NorDialog", "Profiles"): ("Profils", "Profile", "Profili", "Perfis", "Perfiles"),
+    ("NorDialog", "Error"): ("Erreur", "Fehler", "Errore", "Erro", "Error"),
+    ("NorDialog", "It looks like your installed printers have changed.\nReloading list now."): (
+        "Il semble que vos imprimantes installées aient changé.\nRechargement de la liste.",
+        "Ihre installierten Drucker haben sich offenbar geändert.\nDie Liste wird neu geladen.",
+        "Sembra che le stampanti installate siano cambiate.\nRicaricamento dell'elenco in corso.",
+        "Parece que as impressoras instaladas mudaram.\nA recarregar a lista.",
+        "Parece que sus impresoras instaladas han cambiado.\nRecargando la lista."),
+    ("NorDialog", "Select a printer."): ("Sélectionnez une imprimante.", "Wählen Sie einen Drucker aus.",
+                                         "Selezionare una stampante.", "Selecione uma impressora.",
+                                         "Seleccione una impresora."),
+    ("NorDialog", "Success"): ("Succès", "Erfolg", "Operazione riuscita", "Sucesso", "Correcto"),
+    ("NorDialog", "Settings applied."): ("Paramètres appliqués.", "Einstellungen übernommen.",
+                                         "Impostazioni applicate.", "Definições aplicadas.",
+                                         "Configuración aplicada."),
+    ("NorDialog", "Error: Printer does not exist or lpoptions failed."): (
+        "Erreur : l'imprimante n'existe pas ou lpoptions a échoué.",
+        "Fehler: Der Drucker existiert nicht oder lpoptions ist fehlgeschlagen.",
+        "Errore: la stampante non esiste o lpoptions non è riuscito.",
+        "Erro: a impressora não existe ou o lpoptions falhou.",
+        "Error: la impresora no existe o lpoptions ha fallado."),
+    ("NorDialog", "The printer's PPD file could not be read. No settings were saved."): (
+        "Le fichier PPD de l'imprimante n'a pas pu être lu. Aucun paramètre n'a été enregistré.",
+        "Die PPD-Datei des Druckers konnte nicht gelesen werden. Es wurden keine Einstellungen gespeichert.",
+        "Impossibile leggere il file PPD della stampante. Nessuna impostazione è stata salvata.",
+        "Não foi possível ler o ficheiro PPD da impressora. Nenhuma definição foi guardada.",
+        "No se pudo leer el archivo PPD de la impresora. No se ha guardado ninguna configuración."),
+    ("NorDialog", "The settings could not be saved."): (
+        "Les paramètres n'ont pas pu être enregistrés.", "Die Einstellungen konnten nicht gespeichert werden.",
+        "Impossibile salvare le impostazioni.", "Não foi possível guardar as definições.",
+        "No se pudo guardar la configuración."),
+    ("PanelFiles", "The user name cannot be used for a settings directory."): (
+        "Ce nom d'utilisateur ne peut pas servir de dossier de paramètres.",
+        "Dieser Benutzername kann nicht als Einstellungsordner verwendet werden.",
+        "Questo nome utente non può essere usato per una cartella di impostazioni.",
+        "Este nome de utilizador não pode ser usado para uma pasta de definições.",
+        "Este nombre de usuario no puede usarse para una carpeta de configuración."),
+    ("PanelFiles", "The settings directory %1 belongs to another user. Ask your administrator to remove it; "
+                   "no settings were written."): (
+        "Le dossier de paramètres %1 appartient à un autre utilisateur. Demandez à votre administrateur de le "
+        "supprimer ; aucun paramètre n'a été écrit.",
+        "Der Einstellungsordner %1 gehört einem anderen Benutzer. Bitten Sie Ihren Administrator, ihn zu "
+        "entfernen; es wurden keine Einstellungen geschrieben.",
+        "La cartella delle impostazioni %1 appartiene a un altro utente. Chiedere all'amministratore di "
+        "rimuoverla; nessuna impostazione è stata scritta.",
+        "A pasta de definições %1 pertence a outro utilizador. Peça ao administrador para a remover; nenhuma "
+        "definição foi escrita.",
+        "La carpeta de configuración %1 pertenece a otro usuario. Pida a su administrador que la elimine; no se "
+        "ha escrito ninguna configuración."),
+    ("PanelFiles", "The settings directory %1 cannot be created."): (
+        "Le dossier de paramètres %1 ne peut pas être créé.",
+        "Der Einstellungsordner %1 kann nicht angelegt werden.",
+        "Impossibile creare la cartella delle impostazioni %1.",
+        "Não é possível criar a pasta de definições %1.",
+        "No se puede crear la carpeta de configuración %1."),
+    ("PanelFiles", "The settings file %1 cannot be written."): (
+        "Le fichier de paramètres %1 ne peut pas être écrit.",
+        "Die Einstellungsdatei %1 kann nicht geschrieben werden.",
+        "Impossibile scrivere il file delle impostazioni %1.",
+        "Não é possível escrever o ficheiro de definições %1.",
+        "No se puede escribir el archivo de configuración %1."),
+    ("PrinterTab", "Idle"): ("Inactive", "Leerlauf", "Inattiva", "Inativa", "Inactiva"),
+    ("PrinterTab", "Paused"): ("En pause", "Angehalten", "In pausa", "Em pausa", "En pausa"),
+    ("PrinterTab", "Printing"): ("Impression", "Druckt", "In stampa", "A imprimir", "Imprimiendo"),
+    ("PrinterTab", "Error: Printer does not exist or lpstat failed."): (
+        "Erreur : l'imprimante n'existe pas ou lpstat a échoué.",
+        "Fehler: Der Drucker existiert nicht oder lpstat ist fehlgeschlagen.",
+        "Errore: la stampante non esiste o lpstat non è riuscito.",
+        "Erro: a impressora não existe ou o lpstat falhou.",
+        "Error: la impresora no existe o lpstat ha fallado."),
+    ("PrinterTab", "Printer"): ("Imprimante", "Drucker", "Stampante", "Impressora", "Impresora"),
+    ("PrinterTab", "Printers"): ("Imprimantes", "Drucker", "Stampanti", "Impressoras", "Impresoras"),
+    ("PrinterTab", "Destination"): ("Destination", "Ziel", "Destinazione", "Destino", "Destino"),
+    ("PrinterTab", "Status"): ("État", "Status", "Stato", "Estado", "Estado"),
+    ("PrinterTab", "Installed options"): ("Options installées", "Installierte Optionen", "Opzioni installate",
+                                          "Opções instaladas", "Opciones instaladas"),
+    ("PrinterTab", "Root access is required to make changes to installable options"): (
+        "Les droits root sont nécessaires pour modifier les options installables",
+        "Zum Ändern der installierbaren Optionen sind Root-Rechte erforderlich",
+        "Per modificare le opzioni installabili è necessario l'accesso root",
+        "É necessário acesso root para alterar as opções instaláveis",
+        "Se necesita acceso root para cambiar las opciones instalables"),
+    ("kOptionSet", "Off"): ("Désactivé", "Aus", "Disattivato", "Desligado", "Desactivado"),
+    ("kOptionSet", "On"): ("Activé", "Ein", "Attivato", "Ligado", "Activado"),
+}
+
+
+def write(language, code, index):
+    contexts = {}
+    for (context, source), texts in TABLE.items():
+        contexts.setdefault(context, []).append((source, source if index < 0 else texts[index]))
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+             '<TS version="2.1" language="%s" sourcelanguage="en">' % code]
+    for context in sorted(contexts):
+        lines.append("<context>")
+        lines.append("    <name>%s</name>" % context)
+        for source, text in contexts[context]:
+            lines.append("    <message>")
+            lines.append("        <source>%s</source>" % escape(source))
+            lines.append("        <translation>%s</translation>" % escape(text))
+            lines.append("    </message>")
+        lines.append("</context>")
+    lines.append("</TS>")
+    with open(os.path.join(HERE, "norpanel_%s.ts" % language), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+for i, (language, code) in enumerate(LANGUAGES):
+    write(language, code, i - 1)

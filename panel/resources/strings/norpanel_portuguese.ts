@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Media size</source>
+        <translation>Tamanho do papel</translation>
+    </message>
+    <message>
+        <source>Media type</source>
+        <translation>Tipo de papel</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Frente e verso</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Borda longa</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Borda curta</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Full color</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Black &amp; white</source>
+        <translation>Preto e branco</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Tamanho de impressão</translation>
+    </message>
+</context>
+<context>
+    <name>NorDialog</name>
+    <message>
+        <source>Print Panel</source>
+        <translation>Painel de impressão</translation>
+    </message>
+    <message>
+        <source>Please do not run %1 as root.</source>
+        <translation>Não execute %1 como root.</translation>
+    </message>
+    <message>
+        <source>Norvik Print Panel</source>
+        <translation>Painel de impressão Norvik</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>It looks like your installed printers have changed.
+Reloading list now.</source>
+        <translation>Parece que as impressoras instaladas mudaram.
+A recarregar a lista.</translation>
+    </message>
+    <message>
+        <source>Select a printer.</source>
+        <translation>Selecione uma impressora.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Sucesso</translation>
+    </message>
+    <message>
+        <source>Settings applied.</source>
+        <translation>Definições aplicadas.</translation>
+    </message>
+    <message>
+        <source>Error: Printer does not exist or lpoptions failed.</source>
+        <translation>Erro: a impressora não existe ou o lpoptions falhou.</translation>
+    </message>
+    <message>
+        <source>The printer's PPD file could not be read. No settings were saved.</source>
+        <translation>Não foi possível ler o ficheiro PPD da impressora. Nenhuma definição foi guardada.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Não foi possível guardar as definições.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelFiles</name>
+    <message>
+        <source>The user name cannot be used for a settings directory.</source>
+        <translation>Este nome de utilizador não pode ser usado para uma pasta de definições.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
+        <translation>A pasta de definições %1 pertence a outro utilizador. Peça ao administrador para a remover; nenhuma definição foi escrita.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta de definições %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation>Não é possível escrever o ficheiro de definições %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTab</name>
+    <message>
+        <source>Idle</source>
+        <translation>Inativa</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>A imprimir</translation>
+    </message>
+    <message>
+        <source>Error: Printer does not exist or lpstat failed.</source>
+        <translation>Erro: a impressora não existe ou o lpstat falhou.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>Impressoras</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Installed options</source>
+        <translation>Opções instaladas</translation>
+    </message>
+    <message>
+        <source>Root access is required to make changes to installable options</source>
+        <translation>É necessário acesso root para alterar as opções instaláveis</translation>
+    </message>
+</context>
+<context>
+    <name>kOptionSet</name>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,95 @@
+// norpanel's command-line mode, run as a program without any display: which arguments record
+// the usage-data consent, what the Settings file holds afterwards, and that nothing else of
+// the file is lost.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kPanel = NORPANEL_PATH;
+const std::string kRoot = NORVIK_DATA_ROOT;
+
+// Runs norpanel with no display of any kind.
+harness::ProcessResult runPanel(const std::vector<std::string>& args, const std::string& user) {
+  std::vector<std::string> argv = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
+  if (user.empty()) argv.insert(argv.end(), {"-u", "USER"});
+  else argv.push_back("USER=" + user);
+  argv.push_back(kPanel);
+  argv.insert(argv.end(), args.begin(), args.end());
+  return harness::runProgram(argv, "", {}, 30);
+}
+
+std::string readOr(const std::string& path, const std::string& missing) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return missing;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Case {
+  const char* what;
+  std::vector<std::string> args;
+  const char* before;  // Settings file before the run; null: no user directory at all
+  const char* after;   // null: no Settings file afterwards
+  bool directoryAfter;
+};
+
+TEST(TelemetryMode, RecordsOnlyTheConsentLine) {
+  const Case cases[] = {
+      {"true keeps the Ledgerline lines", {"-t", "True"}, "QLV_server=ledger\nTelemetry=False\nQLV_port=8443\n",
+       "QLV_server=ledger\nTelemetry=True\nQLV_port=8443\n", true},
+      {"lower-case false, new file", {"--telemetry", "false"}, "", "Telemetry=False\n", true},
+      {"first occurrence wins", {"-t", "true", "--telemetry", "False"}, nullptr, "Telemetry=True\n", true},
+      {"the option may come later", {"unrelated", "-t", "false"}, nullptr, "Telemetry=False\n", true},
+      {"another word changes nothing", {"--telemetry", "maybe"}, "Telemetry=True\n", "Telemetry=True\n", true},
+      {"a last -t writes nothing and makes no directory", {"-t"}, nullptr, nullptr, false},
+      {"a line without line feed gets one", {"-t", "True"}, "QLV_enabled=ON", "QLV_enabled=ON\nTelemetry=True\n", true},
+  };
+  const std::string user = "panel-telemetry";
+  const std::string dir = kRoot + "/" + user;
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    if (c.before) {
+      fs::create_directory(dir);
+      if (*c.before) harness::writeFile(dir + "/Settings", c.before, 0640);
+    }
+    auto r = runPanel(c.args, user);
+    EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
+    if (c.after) EXPECT_EQ(readOr(dir + "/Settings", "<missing>"), c.after) << c.what;
+    else EXPECT_FALSE(fs::exists(dir + "/Settings")) << c.what;
+    EXPECT_EQ(fs::exists(dir), c.directoryAfter) << c.what;
+    EXPECT_FALSE(fs::exists(dir + "/Settings_tmp")) << c.what;
+  }
+  fs::remove_all(dir);
+}
+
+TEST(TelemetryMode, UpperCaseOptionStartsTheWindow) {
+  // -T is not the option: the program goes on to open its window, which fails here because
+  // there is no display, and writes nothing.
+  const std::string dir = kRoot + "/panel-telemetry-gui";
+  fs::remove_all(dir);
+  auto r = runPanel({"-T", "True"}, "panel-telemetry-gui");
+  EXPECT_NE(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("display"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST(TelemetryMode, WithoutUserTheProcessAccountIsUsed) {
+  struct passwd* pw = getpwuid(geteuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string dir = kRoot + "/" + pw->pw_name;
+  fs::remove_all(dir);
+  auto r = runPanel({"-t", "True"}, "");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readOr(dir + "/Settings", "<missing>"), "Telemetry=True\n");
+  EXPECT_FALSE(fs::exists(kRoot + "/Settings"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
