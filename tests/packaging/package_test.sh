@@ -68,6 +68,19 @@ done
 check "system settings file installed" test -f /etc/norvik/norvik.conf
 check "data directory root:lp 3777" test "$(stat -c '%U:%G %a' /usr/share/norvik)" = "root:lp 3777"
 check "model PPDs for the profile dialog" test -f /usr/share/norvik/ppd5/nvc4ps.ppd
+check "Print Panel in the menus" test -x /usr/bin/norpanel -a -f /usr/share/applications/norpanel.desktop
+check "notifier stand-in and its bus policy" test -x /usr/sbin/norvik-qlvui-standin -a -f /usr/share/dbus-1/system.d/com.norvik.qlvui.conf
+
+# The installed panel, run by an unprivileged user who has no directory yet, records the
+# usage-data answer and creates that user's directory as the filters need it.
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH=/usr/bin:/bin USER=nobody HOME="$work" "$@"; }
+as_nobody env QT_QPA_PLATFORM=offscreen norpanel -t True >"$work/panel.log" 2>&1 || cat "$work/panel.log" >&2
+check "panel made the user's directory 2750 nobody:lp" test "$(stat -c '%U:%G %a' /usr/share/norvik/nobody 2>&1)" = "nobody:lp 2750"
+check "panel wrote the Settings file 0640 with the answer" \
+  test "$(stat -c '%U %a' /usr/share/norvik/nobody/Settings 2>&1) $(cat /usr/share/norvik/nobody/Settings 2>&1)" = "nobody 640 Telemetry=True"
+# The user's own configuration for the PostScript queue, written the way the panel writes it.
+as_nobody sh -c 'umask 027; printf "CustomJobName=From the panel user\n" > /usr/share/norvik/nobody/PkgPs.cfg'
+check "a process running as lp reads the user's files" setpriv --reuid=lp --regid=lp --clear-groups cat /usr/share/norvik/nobody/Settings
 
 # A private scheduler that takes its filters and drivers from the machine's directories.
 server=$(bash "$src/scripts/cups-start.sh" "$state" | sed -n 's/^CUPS_SERVER=//p')
@@ -80,13 +93,14 @@ check "lpinfo -m lists six Norvik models" test "$(printf '%s\n' "$models" | grep
 sample_ps="$src/tests/fixtures/docs/sample-3page.ps"
 sample_pdf="$work/sample.pdf"
 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile="$sample_pdf" "$sample_ps"
-print_and_wait() {  # QUEUE MODEL DOCUMENT
+print_and_wait() {  # QUEUE MODEL DOCUMENT [lp options...]
   local queue=$1 model=$2 document=$3 out="$work/$1.prn"
+  shift 3
   : >"$out"
   chown lp "$out"
   lpadmin -p "$queue" -E -v "file://$out" -m "$model" -o printer-error-policy=abort-job 2>&1 | grep -v -i deprecated || true
   local id
-  id=$(lp -d "$queue" -t "Package test" "$document" | sed -n 's/.*request id is \([^ ]*\).*/\1/p')
+  id=$(lp -d "$queue" -t "Package test" "$@" "$document" | sed -n 's/.*request id is \([^ ]*\).*/\1/p')
   for _ in $(seq 1 240); do
     lpstat -W not-completed -o "$queue" 2>/dev/null | grep -q "^$id " || break
     sleep 0.5
@@ -100,7 +114,9 @@ starts_with() {  # FILE TEXT
 }
 uel=$'\033%-12345X'
 model_of() { printf '%s\n' "$models" | awk -v m="$1" '$1 ~ m {print $1; exit}'; }
-check "PostScript job printed" print_and_wait PkgPs "$(model_of nvc4ps)" "$sample_ps"
+check "PostScript job printed" print_and_wait PkgPs "$(model_of nvc4ps)" "$sample_ps" -U nobody
+check "the filter, run as lp, took the job name from the user's configuration" \
+  grep -q -a '@PJL SET JOBNAME="From the panel user"' "$work/PkgPs.prn"
 check "PostScript job starts with the PostScript filter's job start" starts_with "$work/PkgPs.prn" $'\n'"$uel@PJL JOB NAME="
 check "PDF job printed" print_and_wait PkgPdf "$(model_of nvc4pdf)" "$sample_pdf"
 check "PDF job starts with the PDF filter's job start" starts_with "$work/PkgPdf.prn" "$uel@PJL"$'\n'"@PJL JOB"$'\n'
@@ -109,8 +125,6 @@ check "raster job starts with the raster filter's job start" starts_with "$work/
 check "raster job carries PCL raster" grep -q -a $'\033\\*r' "$work/PkgRas.prn"
 
 # Removal keeps what users made; the filters go.
-install -d -m 2750 -o nobody -g lp /usr/share/norvik/nobody
-printf 'CustomJobName=kept\n' >/usr/share/norvik/nobody/PkgPs.cfg
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q "$pkg" >"$work/remove.log" 2>&1 || { cat "$work/remove.log" >&2; exit 1; }
 check "filters removed" test ! -e /usr/lib/cups/filter/norfilter_F -a ! -e /usr/lib/cups/filter/norfilter_pdf_F
 check "users' files kept after removal" test -f /usr/share/norvik/nobody/PkgPs.cfg
