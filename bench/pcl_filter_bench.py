@@ -19,7 +19,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from timing import best_of  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PPD = os.path.join(ROOT, "tests", "fixtures", "ppd", "norvik-c400-ras.ppd")
@@ -64,27 +66,6 @@ def cut_raster(source, path, pages):
         f.write(data[:at])
 
 
-def run_once(argv, stdin_path, stdout_path, env, argv0=None):
-    """Runs one child under GNU time; returns (seconds, peak resident KB)."""
-    report = stdout_path + ".time"
-    cmd = ["/usr/bin/time", "-f", "%e %M", "-o", report,
-           "/bin/bash", "-c", 'exec -a "$0" "$@"', argv0 or argv[0]] + argv
-    with open(stdin_path, "rb") as inp, open(stdout_path, "wb") as out:
-        start = time.perf_counter()
-        result = subprocess.run(cmd, stdin=inp, stdout=out, stderr=subprocess.DEVNULL, env=env)
-        elapsed = time.perf_counter() - start
-    if result.returncode != 0:
-        sys.exit(f"{argv[0]} failed with status {result.returncode}")
-    with open(report) as f:
-        peak_kb = int(f.read().split()[-1])
-    return elapsed, peak_kb
-
-
-def best(argv, stdin_path, stdout_path, env, runs, argv0=None):
-    results = [run_once(argv, stdin_path, stdout_path, env, argv0) for _ in range(runs)]
-    return min(r[0] for r in results), max(r[1] for r in results)
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
@@ -117,19 +98,19 @@ def main():
         hp_env = dict(env, PPD=hp_ppd)
         job = ["1", "bench", "bench", "1", ""]
         rows = []
-        cat = best(["cat"], mono, out, env, args.runs)
+        cat = best_of(args.runs, ["cat"], mono, out, env)
         rows.append(("cat (1-bit raster)", cat, args.pages))
-        hp = best([RASTERTOHP] + job, mono, out, hp_env, args.runs, "bench")
+        hp = best_of(args.runs, [RASTERTOHP] + job, mono, out, hp_env, "bench")
         rows.append(("rastertohp 1-bit", hp, args.pages))
-        hpc = best([HPCUPS] + job, mono, out, hp_env, args.runs, "bench")
+        hpc = best_of(args.runs, [HPCUPS] + job, mono, out, hp_env, "bench")
         rows.append(("hpcups 1-bit", hpc, args.pages))
-        ours = best([filt] + job, mono, out, env, args.runs, "bench")
+        ours = best_of(args.runs, [filt] + job, mono, out, env, "bench")
         rows.append(("norfilter_pcl 1-bit", ours, args.pages))
-        ours_q = best([filt] + job, quarter, out, env, args.runs, "bench")
+        ours_q = best_of(args.runs, [filt] + job, quarter, out, env, "bench")
         rows.append((f"norfilter_pcl 1-bit, {max(1, args.pages // 4)} pages", ours_q, max(1, args.pages // 4)))
-        cat_g = best(["cat"], grey, out, env, args.runs)
+        cat_g = best_of(args.runs, ["cat"], grey, out, env)
         rows.append(("cat (8-bit grey raster)", cat_g, args.grey_pages))
-        grey_r = best([filt] + job, grey, out, env, args.runs, "bench")
+        grey_r = best_of(args.runs, [filt] + job, grey, out, env, "bench")
         rows.append(("norfilter_pcl 8-bit grey", grey_r, args.grey_pages))
 
         print(f"{'program':40} {'seconds':>8} {'pages/s':>9} {'peak MB':>8}")
