@@ -14,13 +14,14 @@ namespace {
 
 constexpr size_t kBlock = 1 << 18;     // read/write blocks
 constexpr size_t kTransfer = 1 << 20;  // bytes asked of one sendfile() or splice() call
+constexpr size_t kFileTransfer = 1 << 30;  // bytes asked of one copy_file_range() call
 
 // Errors that belong to the output side of a transfer.
 bool is_write_error(int error) { return error == EPIPE || error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 enum class Kernel { Copied, Unsupported, ReadFailed, WriteFailed };
 
-// One kernel-side copy loop (sendfile or splice) to the end of the input. "Unsupported" only
+// One kernel-side copy loop (copy_file_range, sendfile or splice) to the end of the input. "Unsupported" only
 // when the very first call says these descriptors cannot be used that way, so that nothing
 // has moved yet and the next method can start over.
 template <typename Transfer>
@@ -34,7 +35,9 @@ Kernel kernel_copy(Transfer transfer, std::string* error) {
     }
     if (n == 0) return Kernel::Copied;
     if (errno == EINTR || errno == EAGAIN) continue;
-    if (first && (errno == EINVAL || errno == ENOSYS || errno == EBADF || errno == ESPIPE)) return Kernel::Unsupported;
+    if (first && (errno == EINVAL || errno == ENOSYS || errno == EBADF || errno == ESPIPE || errno == EXDEV ||
+                  errno == EOPNOTSUPP))
+      return Kernel::Unsupported;
     if (error) *error = strerror(errno);
     return is_write_error(errno) ? Kernel::WriteFailed : Kernel::ReadFailed;
   }
@@ -78,9 +81,15 @@ StreamResult write_all(int fd, std::string_view data) {
 }
 
 StreamResult copy_stream(int in_fd, int out_fd, std::string* error) {
+  // File to file (a document file to a file device): the kernel copies within the file
+  // system, as cat does.
+  Kernel k = kernel_copy([&] { return copy_file_range(in_fd, nullptr, out_fd, nullptr, kFileTransfer, 0); }, error);
+  if (k == Kernel::Copied) return StreamResult::Done;
+  if (k != Kernel::Unsupported) return result_of(k);
+
   // A document file (the file argument, or a spool file on standard input) goes out with
   // sendfile(), which reads from the file's current position.
-  Kernel k = kernel_copy([&] { return sendfile(out_fd, in_fd, nullptr, kTransfer); }, error);
+  k = kernel_copy([&] { return sendfile(out_fd, in_fd, nullptr, kTransfer); }, error);
   if (k == Kernel::Copied) return StreamResult::Done;
   if (k != Kernel::Unsupported) return result_of(k);
 
