@@ -38,6 +38,20 @@ bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// A copy of `ppd` in `dir` whose model name is 50 times "a b/", a line feed (PPD lines hold 255
+// bytes at most) and 15 times "a b/": 261 bytes, 523 when encoded.
+std::string long_model_ppd(const std::string& ppd, const harness::TempDir& dir) {
+  std::string text = harness::readFile(ppd);
+  std::string model;
+  for (int i = 0; i < 65; i++) model += i == 50 ? "\na b/" : "a b/";
+  const std::string from = "*ModelName: \"Norvik C400 MFP\"";
+  size_t at = text.find(from);
+  if (at == std::string::npos) throw std::runtime_error("no model name in " + ppd);
+  text.replace(at, from.size(), "*ModelName: \"" + model + "\"");
+  harness::writeFile(dir.file("long-model.ppd"), text);
+  return dir.file("long-model.ppd");
+}
+
 // The printer configuration with the Ledgerline connection to the login server; `choice` is
 // what the user picked for policy conflicts: notify, cancel or continue.
 std::string ledgerline_config(int port, const std::string& ll_user, const std::string& choice) {
@@ -271,14 +285,18 @@ TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {
 
   // With consent: one batch per job with the record's events, after the Ledgerline check.
   SettingsFile settings("Telemetry=True\n");
-  const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" +
-                             norvik::usage_client_id(current_user(), norvik::usage_machine_address()) +
-                             "&ul=fr&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
+  const std::string cid = norvik::usage_client_id(current_user(), norvik::usage_machine_address());
+  harness::TempDir ppd_dir("norvik-usage-ppd");
+  // The label cut to 499 encoded bytes: 50 times "a b/", the line feed, 12 times "a b/".
+  std::string long_model;
+  for (int n = 0; n < 62; n++) long_model += n == 50 ? "%0Aa%20b%2F" : "a%20b%2F";
   struct Job {
     const char* name;
     std::string queue;
     std::string options;
     std::vector<std::string> preferences;
+    std::string model = "Norvik%20C400%20MFP";  // the encoded Driver label
+    std::map<std::string, std::string> env = {{"LANGUAGE", "fr"}};
   } jobs[] = {
       {"options and configuration", "UsagePdf", options,
        {"Duplex%3ATWOSIDEDSHORTEDGE", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APDF", "Staple%3AON", "Punch%3AOFF",
@@ -292,13 +310,22 @@ TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {
       {"colour one-sided job changed by the policy", "UsagePdfLL", "ColorModel=CMYK Duplex=None",
        {"Duplex%3ATWOSIDEDLONGEDGE", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APDF", "Staple%3AOFF", "Punch%3AOFF",
         "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+      {"long model name with blanks and slashes, no LANGUAGE", "UsagePdfDefaults", "Duplex=None ColorModel=Gray",
+       {"Duplex%3AONESIDED", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APDF", "Staple%3AOFF", "Punch%3AOFF",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"},
+       long_model, {{"PPD", long_model_ppd(pdf_ppd(), ppd_dir)}}},
   };
   for (size_t i = 0; i < std::size(jobs); i++) {
     const Job& job = jobs[i];
     SCOPED_TRACE(job.name);
-    auto r = run(job.queue, job.options, {{"LANGUAGE", "fr"}});
+    auto r = run(job.queue, job.options, job.env);
     EXPECT_EQ(r.status, 0) << r.err;
-    std::string expected = common + "&ea=Driver&el=Norvik%20C400%20MFP\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
+    // Every hit: the tracker (no "ul" without LANGUAGE), then its event.
+    const auto language = job.env.find("LANGUAGE");
+    const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" + cid +
+                               (language == job.env.end() ? "" : "&ul=" + language->second) +
+                               "&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
+    std::string expected = common + "&ea=Driver&el=" + job.model + "\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
     for (const auto& label : job.preferences) expected += "\r\n" + common + "&ea=Preferences&el=" + label;
     auto requests = collector.requests();
     ASSERT_EQ(requests.size(), i + 1);
