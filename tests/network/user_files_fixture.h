@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "harness.h"
@@ -20,22 +21,35 @@ inline std::string current_user() {
   return pw ? pw->pw_name : "";
 }
 
+// A file of `user` (by default the running account; another account's file is handed to it, so
+// the tests run as root).
 class UserFile {
  public:
-  UserFile(const std::string& name, const std::string& text) {
-    std::string dir = std::string(norvik::data_root()) + "/" + current_user();
-    mkdir(dir.c_str(), 02750);
-    chmod(dir.c_str(), 02750);
-    path_ = dir + "/" + name;
+  UserFile(const std::string& name, const std::string& text, const std::string& user = current_user()) {
+    dir_ = std::string(norvik::data_root()) + "/" + user;
+    mkdir(dir_.c_str(), 02750);
+    chmod(dir_.c_str(), 02750);
+    path_ = dir_ + "/" + name;
     harness::writeFile(path_, text, 0640);
+    if (user != current_user()) {
+      struct passwd* pw = getpwnam(user.c_str());
+      if (!pw || chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0 || chown(path_.c_str(), pw->pw_uid, pw->pw_gid) != 0)
+        throw std::runtime_error("cannot hand " + path_ + " to " + user);
+      other_user_ = true;
+    }
   }
-  ~UserFile() { unlink(path_.c_str()); }
+  ~UserFile() {
+    unlink(path_.c_str());
+    if (other_user_) rmdir(dir_.c_str());
+  }
   UserFile(const UserFile&) = delete;
   UserFile& operator=(const UserFile&) = delete;
   const std::string& path() const { return path_; }
 
  private:
+  std::string dir_;
   std::string path_;
+  bool other_user_ = false;
 };
 
 // <data root>/<user>/<printer>.cfg
@@ -47,7 +61,8 @@ class PrinterConfigFile : public UserFile {
 // <data root>/<user>/Settings
 class SettingsFile : public UserFile {
  public:
-  explicit SettingsFile(const std::string& text) : UserFile("Settings", text) {}
+  explicit SettingsFile(const std::string& text, const std::string& user = current_user())
+      : UserFile("Settings", text, user) {}
 };
 
 }  // namespace network_testing

@@ -89,10 +89,10 @@ class LedgerlinePdfJobs : public ::testing::Test {
 
   // Runs norfilter_pdf as lp on the PDF, as the scheduler does.
   harness::ProcessResult run(const std::string& queue, const std::string& options,
-                             const std::map<std::string, std::string>& env = {}) {
+                             const std::map<std::string, std::string>& env = {}, const std::string& user = current_user()) {
     auto argv = network_testing::as_user("lp");
     for (const std::string& a : {std::string("bash"), std::string("-c"), std::string("exec -a \"$1\" \"$0\" \"${@:2}\""),
-                                 std::string(NORFILTER_PDF_PATH), queue, std::string("21"), current_user(),
+                                 std::string(NORFILTER_PDF_PATH), queue, std::string("21"), user,
                                  std::string("t"), std::string("1"), options})
       argv.push_back(a);
     std::map<std::string, std::string> environment = {{"PPD", pdf_ppd()}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
@@ -331,6 +331,19 @@ TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {
     ASSERT_EQ(requests.size(), i + 1);
     EXPECT_EQ(requests[i].path, "/batch");
     EXPECT_EQ(requests[i].body, expected);
+  }
+
+  // Another user of the machine gets another client identifier.
+  {
+    SettingsFile other("Telemetry=True\n", "lp");
+    auto r = run("UsagePdfDefaults", "", {}, "lp");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string other_cid = norvik::usage_client_id("lp", norvik::usage_machine_address());
+    EXPECT_NE(other_cid, cid);
+    auto requests = collector.requests();
+    ASSERT_EQ(requests.size(), std::size(jobs) + 1);
+    EXPECT_NE(requests.back().body.find("&cid=" + other_cid + "&"), std::string::npos);
+    EXPECT_EQ(requests.back().body.find(cid), std::string::npos);
   }
 
   // A dead or silent collector: the same printer job (the header's date aside), within about a
