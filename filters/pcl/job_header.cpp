@@ -9,6 +9,7 @@
 
 #include "colour_adjustment.h"
 #include "device_login.h"
+#include "pcl_ledgerline.h"
 #include "raw_option.h"
 #include "safe_text.h"
 #include "stored_value.h"
@@ -119,7 +120,8 @@ std::string ledgerline_comments(const PclJob& job) {
     out += format("!R! CMNT %s=%s; EXIT;", key, prescribe_value(value).c_str());
   };
   comment("Knpm", job.ledgerline.server);
-  if (const char* v = job.options.get("ColorModel")) comment("Colormode", strcmp(v, "RGB") == 0 ? "FULL_COLOR" : "BLACK_AND_WHITE");
+  // CMYK prints in colour as RGB does: the accounting must count it as colour.
+  if (job.options.has("ColorModel")) comment("Colormode", raster_colour_job(job).value_or(false) ? "FULL_COLOR" : "BLACK_AND_WHITE");
 
   struct Mapping {
     const char* option;

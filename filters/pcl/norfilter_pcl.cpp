@@ -2,19 +2,24 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "cups_message.h"
 #include "job_config.h"
 #include "job_header.h"
 #include "ledgerline.h"
+#include "ledgerline_check.h"
 #include "output.h"
 #include "pcl_job.h"
+#include "pcl_ledgerline.h"
 #include "pcl_writer.h"
 #include "printer_ppd.h"
 #include "raster_reader.h"
 #include "row_encoding.h"
 #include "safe_text.h"
+#include "settings_file.h"
+#include "usage_report.h"
 
 namespace norvik::pcl {
 
@@ -83,11 +88,29 @@ int run_norfilter_pcl(const JobArgs& args, int input_fd, int output_fd) {
   set_option_flags(job);
   job.config = load_job_config(args, DebugRuns::Allowed);
 
-  // The Ledgerline print-management check (login, policy, refusal of the job or a change of
-  // its Duplex option) and the usage report plug in here: they run before anything is
-  // written to the printer, and the header reads job.ledgerline and job.policy.
-  job.ledgerline = LedgerlineSettings();
-  job.policy = nullptr;
+  // The Ledgerline print-management check: log in, check the job against the user's policy and
+  // set its Duplex option, or refuse it before anything is written to the printer.
+  job.ledgerline = read_ledgerline_settings(job.config, args);
+  std::optional<LedgerlinePolicy> policy;
+  if (job.ledgerline.enabled) {
+    LedgerlineCheck check = run_ledgerline_check(job.ledgerline, pcl_policy_facts(job), FilterKind::Raster);
+    if (!check.decision.allowed) {
+      cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
+      return 1;
+    }
+    if (!ledgerline_token_fits(check.policy->password_token)) {
+      cups_message(MessageLevel::Error,
+                   "The Ledgerline password token does not fit the printer's login command; the job was not printed.");
+      return 1;
+    }
+    pcl_apply_policy_decision(job, check.decision);
+    policy = std::move(check.policy);
+  }
+  job.policy = policy ? &*policy : nullptr;
+
+  // The usage report, when the user agreed to it, with the job as it prints; its failures
+  // never touch the job.
+  if (read_usage_consent(args.user)) send_usage_report(pcl_usage_report(job, ppd.model_name()));
 
   RasterReader reader(input_fd, [] { return termination_requested != 0; });
   Output out(output_fd);

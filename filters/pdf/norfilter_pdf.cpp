@@ -10,10 +10,14 @@
 #include "job_config.h"
 #include "job_marker.h"
 #include "ledgerline.h"
+#include "ledgerline_check.h"
 #include "pdf_header.h"
+#include "pdf_ledgerline.h"
 #include "pdf_options.h"
 #include "pdf_stream.h"
 #include "printer_ppd.h"
+#include "settings_file.h"
+#include "usage_report.h"
 
 namespace norvik::pdf {
 
@@ -46,14 +50,28 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
   pdf_read_user_config(job, config);
   if (pages_laid_out_by_cups(getenv("CONTENT_TYPE"))) job.number_up = 1;
 
-  // The Ledgerline print-management check plugs in here, before anything is written: when
-  // read_ledgerline_settings(config, args) is enabled, log in, take the policy's credentials
-  // with pdf_take_ledgerline_policy(), and evaluate the policy on the record (colour on
-  // job.monochrome, duplex on job.duplex unless pdf_job_on_special_media()). A refused job
-  // ends with "WARNING: QLV settings have stopped printing" and status 1, nothing written.
-  // Until that client exists the settings stay disabled, as in norfilter: no check, no trailer.
-  const LedgerlineSettings ledgerline;
-  // The usage report plugs in here, after the check, so it reports what is printed.
+  // The Ledgerline print-management check, before anything is written: log in, take the
+  // policy's credentials into the record, check the record against the policy and change its
+  // colour or duplex, or refuse the job.
+  const LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
+  if (ledgerline.enabled) {
+    LedgerlineCheck check = run_ledgerline_check(ledgerline, pdf_policy_facts(job), FilterKind::Pdf);
+    if (!check.decision.allowed) {
+      cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
+      return 1;
+    }
+    if (!ledgerline_token_fits(check.policy->password_token)) {
+      cups_message(MessageLevel::Error,
+                   "The Ledgerline password token does not fit the printer's login command; the job was not printed.");
+      return 1;
+    }
+    pdf_take_ledgerline_policy(job, ledgerline, *check.policy);
+    pdf_apply_policy_decision(job, check.decision);
+  }
+
+  // The usage report, after the check so it reports what is printed; its failures never touch
+  // the job.
+  if (read_usage_consent(args.user)) send_usage_report(pdf_usage_report(job));
 
   // Only a PDF goes out: a printer in PDF mode fed anything else prints garbage or hangs.
   std::string head;

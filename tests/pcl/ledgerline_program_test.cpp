@@ -1,0 +1,401 @@
+// norfilter_pcl with the Ledgerline connection and usage data on, as CUPS runs it (user lp, the
+// PPD in $PPD, raster made by CUPS's own filters), against the HTTPS test server, the private
+// system bus with the notifier stand-in, and whole jobs through the private CUPS scheduler.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iterator>
+#include <memory>
+
+#include "harness.h"
+#include "network_fixtures.h"
+#include "pcl_decoder.h"
+#include "stored_value.h"
+#include "usage_report.h"
+#include "user_files_fixture.h"
+
+namespace {
+
+using network_testing::current_user;
+using network_testing::HttpsServer;
+using network_testing::login_reply;
+using network_testing::PrinterConfigFile;
+using network_testing::SettingsFile;
+using network_testing::show_message_line;
+
+std::string ras_ppd() { return harness::fixturePath("ppd/norvik-c400-ras.ppd"); }
+
+// One page of raster made by CUPS's filter chain (texttopdf, gstoraster) for the raster PPD.
+std::string make_raster() {
+  auto r = harness::runProgram({"/usr/sbin/cupsfilter", "-p", ras_ppd(), "-m", "application/vnd.cups-raster", "-o",
+                                "ColorModel=Gray", "-o", "Resolution=300dpi", harness::fixturePath("docs/sample.txt")},
+                               "", {}, 300);
+  if (r.status != 0 || r.out.size() < 1800) throw std::runtime_error("cupsfilter could not make raster: " + r.err);
+  return r.out;
+}
+
+// A copy of `ppd` in `dir` whose model name is 50 times "a b/", a line feed (PPD lines hold 255
+// bytes at most) and 15 times "a b/": 261 bytes, 523 when encoded.
+std::string long_model_ppd(const std::string& ppd, const harness::TempDir& dir) {
+  std::string text = harness::readFile(ppd);
+  std::string model;
+  for (int i = 0; i < 65; i++) model += i == 50 ? "\na b/" : "a b/";
+  const std::string from = "*ModelName: \"Norvik C400 MFP\"";
+  size_t at = text.find(from);
+  if (at == std::string::npos) throw std::runtime_error("no model name in " + ppd);
+  text.replace(at, from.size(), "*ModelName: \"" + model + "\"");
+  harness::writeFile(dir.file("long-model.ppd"), text);
+  return dir.file("long-model.ppd");
+}
+
+// The printer configuration with the Ledgerline connection to the login server; `choice` is
+// what the user picked for policy conflicts: notify, cancel or continue.
+std::string ledgerline_config(int port, const std::string& ll_user, const std::string& choice) {
+  std::string config = "QLV_enabled=ON\nQLV_server=127.0.0.1\nQLV_port=" + std::to_string(port) +
+                       "\nQLV_username=" + ll_user + "\nQLV_password=" + norvik::encrypt_stored_value("pw&1").value() + "\n";
+  config += choice == "notify" ? "QLV_notify=OFF\n" : "QLV_notify=ON\n";
+  if (choice == "cancel") config += "QLV_blocking=ON\n";
+  return config;
+}
+
+// The CA, the bus and the notifier, and the system settings naming the CA, for every test.
+class LedgerlineRasterJobs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ca_ = new network_testing::TestCa();
+    server_files_ = ca_->issue("localhost", "IP:127.0.0.1");
+    raster_ = new std::string(make_raster());
+  }
+  static void TearDownTestSuite() {
+    delete raster_;
+    delete ca_;
+    raster_ = nullptr;
+    ca_ = nullptr;
+  }
+
+  void SetUp() override {
+    settings_ = std::make_unique<network_testing::SystemSettings>("CABundle=" + ca_->certificate() + "\n");
+    notifier_ = std::make_unique<network_testing::Notifier>(bus_);
+  }
+
+  // Runs norfilter_pcl as lp on the raster, as the scheduler does.
+  harness::ProcessResult run(const std::string& queue, const std::string& options,
+                             const std::map<std::string, std::string>& env = {}, const std::string& user = current_user()) {
+    auto argv = network_testing::as_user("lp");
+    for (const std::string& a : {std::string("bash"), std::string("-c"), std::string("exec -a \"$1\" \"$0\" \"${@:2}\""),
+                                 std::string(NORFILTER_PCL_PATH), queue, std::string("21"), user,
+                                 std::string("t"), std::string("1"), options})
+      argv.push_back(a);
+    std::map<std::string, std::string> environment = {{"PPD", ras_ppd()}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
+    for (const auto& [k, v] : env) environment[k] = v;
+    return harness::runProgram(argv, *raster_, environment, 60);
+  }
+
+  static network_testing::TestCa* ca_;
+  static std::pair<std::string, std::string> server_files_;
+  static std::string* raster_;
+  network_testing::PrivateSystemBus bus_;
+  std::unique_ptr<network_testing::SystemSettings> settings_;
+  std::unique_ptr<network_testing::Notifier> notifier_;
+};
+network_testing::TestCa* LedgerlineRasterJobs::ca_ = nullptr;
+std::pair<std::string, std::string> LedgerlineRasterJobs::server_files_;
+std::string* LedgerlineRasterJobs::raster_ = nullptr;
+
+TEST_F(LedgerlineRasterJobs, PolicyRulesOnTheRasterJob) {
+  const std::string token = "T0k-" + std::string(40, 'z');
+  HttpsServer server(server_files_.first, server_files_.second,
+                     {{"open", login_reply("{\"DriverAccess.PasswordToken\":\"" + token + "\"}")},
+                      {"colour", login_reply("{\"JE.FullColorPrint\":\"ON\"}")},
+                      {"duplex", login_reply("{\"DR.DuplexRestriction\":\"PV.On\"}")},
+                      {"both", login_reply("{\"JE.FullColorPrint\":\"ON\",\"DR.DuplexRestriction\":\"ON\"}")},
+                      {"eco", login_reply("{\"DR.DorEzuvaRestriction\":\"ON\"}")},
+                      {"credit", login_reply("{\"Credit_accounting\":\"ON\",\"Credit_minimum\":\"10\",\"Credit_remaining\":\"10\"}")},
+                      {"quota", login_reply("{\"Quota_accounting\":\"ON\",\"Disable_Operation_Color\":\"color\"}")},
+                      {"mono", login_reply("{\"JE.MonoPrint\":\"ON\",\"Quota_accounting\":\"ON\",\"Disable_Operation_TotalPages\":\"print\"}")},
+                      {"longtoken", login_reply("{\"DriverAccess.PasswordToken\":\"" + std::string(300, 't') + "\"}")},
+                      {"html", "<html><body>Maintenance</body></html>"}},
+                     {{"html", 503}});
+  struct Case {
+    const char* name;
+    const char* ll_user;
+    const char* choice;  // notify, cancel or continue
+    const char* options;
+    int status;
+    const char* notification;        // "" for none
+    std::vector<std::string> found;  // texts the printer job holds
+  } cases[] = {
+      {"open policy: login lines and job comments", "open", "notify", "ColorModel=Gray", 0, "",
+       {"@PJL COMMENT Version 1.0\r\n@PJL SET KLOGINID=\"open\"\n@PJL SET KLOGINPWD=\"" + token + "\"\n@PJL JOB NAME=\"t\"\n",
+        "\033E!R! CMNT Knpm=127.0.0.1; EXIT;!R! CMNT Colormode=BLACK_AND_WHITE; EXIT;!R! CMNT Binding=SIMPLEX; EXIT;",
+        "@PJL SET DUPLEX=OFF\r\n"}},
+      {"open policy, CMYK job counted as colour", "open", "notify", "ColorModel=CMYK", 0, "",
+       {"!R! CMNT Knpm=127.0.0.1; EXIT;!R! CMNT Colormode=FULL_COLOR; EXIT;"}},
+      // The raster filter cannot turn a colour job into monochrome: always reported.
+      {"colour, RGB job, continue", "colour", "continue", "ColorModel=RGB", 1, "\nColor Mode", {}},
+      {"colour, CMYK job, cancel", "colour", "cancel", "ColorModel=CMYK", 1, "\nColor Mode", {}},
+      {"colour, the PPD's default RGB", "colour", "continue", "", 1, "\nColor Mode", {}},
+      {"colour, monochrome job", "colour", "cancel", "ColorModel=Mono", 0, "", {"Colormode=BLACK_AND_WHITE; EXIT;"}},
+      {"duplex, continue: long edge", "duplex", "continue", "ColorModel=Gray Duplex=None", 0, "",
+       {"@PJL SET DUPLEX=ON\r\n@PJL SET BINDING=LONGEDGE\r\n", "!R! CMNT Binding=LEFT_RIGHT; EXIT;"}},
+      {"duplex, continue, the PPD's default one-sided", "duplex", "continue", "ColorModel=Gray", 0, "",
+       {"@PJL SET DUPLEX=ON\r\n@PJL SET BINDING=LONGEDGE\r\n"}},
+      {"duplex, short edge job kept", "duplex", "notify", "ColorModel=Gray Duplex=DuplexTumble", 0, "",
+       {"@PJL SET DUPLEX=ON\r\n@PJL SET BINDING=SHORTEDGE\r\n", "!R! CMNT Binding=TOP; EXIT;"}},
+      {"duplex, notify", "duplex", "notify", "ColorModel=Gray Duplex=None", 1, "\nDuplex", {}},
+      {"duplex, cancel: silent refusal", "duplex", "cancel", "ColorModel=Gray Duplex=None", 1, "", {}},
+      {"colour and duplex in one notification", "both", "notify", "ColorModel=RGB Duplex=None", 1, "\nColor Mode\nDuplex", {}},
+      {"colour and duplex, continue: the colour reported", "both", "continue", "ColorModel=RGB Duplex=None", 1,
+       "\nColor Mode", {}},
+      {"DorEzuva restriction not evaluated", "eco", "notify", "ColorModel=Gray Ecop=None", 0, "",
+       {"@PJL SET DOREZUVA=OFF\r\n"}},
+      {"credit equal to the minimum", "credit", "continue", "ColorModel=Gray", 1, "Credit", {}},
+      {"quota colour block, monochrome job", "quota", "notify", "ColorModel=Gray", 0, "", {"!R! CMNT Knpm=127.0.0.1; EXIT;"}},
+      {"quota colour block, CMYK job", "quota", "notify", "ColorModel=CMYK", 1, "Quota", {}},
+      {"mono_print", "mono", "continue", "ColorModel=Gray", 1, "Printer", {}},
+      {"reply without a policy", "html", "continue", "ColorModel=Gray", 1, "Login", {}},
+  };
+  size_t expected_calls = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrinterConfigFile config("LLRaster", ledgerline_config(server.port(), c.ll_user, c.choice));
+    auto r = run("LLRaster", c.options);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.status == 1) {
+      EXPECT_EQ(r.out, "");
+      EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing\n"), std::string::npos) << r.err;
+    } else {
+      // The job prints whole, its page ending as two-sided when the header says so.
+      auto job = pcltest::decode_pcl_job(r.out);
+      ASSERT_EQ(job.error, "");
+      ASSERT_EQ(job.pages.size(), 1u);
+      const bool two_sided = job.pjl.find("@PJL SET DUPLEX=ON\r\n") != std::string::npos;
+      EXPECT_EQ(job.pages[0].ending, two_sided ? "\033&a0G" : "\f");
+    }
+    for (const auto& text : c.found) EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    if (*c.notification) {
+      expected_calls++;
+      auto calls = notifier_->wait_for_calls(expected_calls);
+      ASSERT_EQ(calls.size(), expected_calls);
+      EXPECT_EQ(calls.back(), show_message_line(std::string(c.notification) + " " + current_user()));
+    }
+    EXPECT_EQ(r.err.find("pw&1"), std::string::npos);
+    EXPECT_EQ(r.err.find(token), std::string::npos);
+  }
+  // No more notifications than the cases asked for.
+  EXPECT_EQ(notifier_->calls().size(), expected_calls);
+
+  // A password token too long for the PJL login line refuses the job with a clear message.
+  PrinterConfigFile config("LLRaster", ledgerline_config(server.port(), "longtoken", "notify"));
+  auto r = run("LLRaster", "ColorModel=Gray");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("ERROR: The Ledgerline password token does not fit"), std::string::npos) << r.err;
+
+  // Every login carried the stored password, decrypted and form-encoded.
+  for (const auto& request : server.requests()) EXPECT_NE(request.body.find("&userPWD=pw%261"), std::string::npos);
+}
+
+TEST_F(LedgerlineRasterJobs, DeadServersAndNoBusRefuseInBoundedTime) {
+  network_testing::SilentServer silent;
+  struct Case {
+    const char* name;
+    int port;
+  } cases[] = {
+      {"nobody listening", network_testing::closed_port()},
+      {"accepts and never answers", silent.port()},
+  };
+  size_t calls = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrinterConfigFile config("LLRaster", ledgerline_config(c.port, "open", "notify"));
+    auto start = std::chrono::steady_clock::now();
+    auto r = run("LLRaster", "ColorModel=Gray");
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_LT(elapsed, 15);
+    EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing\n"), std::string::npos) << r.err;
+    auto lines = notifier_->wait_for_calls(++calls);
+    ASSERT_EQ(lines.size(), calls);
+    EXPECT_EQ(lines.back(), show_message_line("Connection " + current_user()));
+  }
+
+  // No system bus: the notification fails with its message and the job is refused all the same.
+  PrinterConfigFile config("LLRaster", ledgerline_config(network_testing::closed_port(), "open", "notify"));
+  auto r = run("LLRaster", "ColorModel=Gray", {{"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/norvik-bus"}});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Connection Error ("), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing"), std::string::npos) << r.err;
+}
+
+TEST_F(LedgerlineRasterJobs, UsageReportOfJobs) {
+  HttpsServer collector(server_files_.first, server_files_.second);
+  HttpsServer login(server_files_.first, server_files_.second, {{"duplex", login_reply("{\"DR.DuplexRestriction\":\"ON\"}")}});
+  settings_.reset();  // the old settings are restored before the new ones are written
+  settings_ = std::make_unique<network_testing::SystemSettings>("CABundle=" + ca_->certificate() +
+                                                                "\nAnalyticsEndpoint=" + collector.url() +
+                                                                "\nAnalyticsTrackingId=UA-TEST\n");
+  PrinterConfigFile configured("UsageRaster",
+                               "CustomAccountID=9\nUserLoginName=" + norvik::encrypt_stored_value("kim").value() + "\n");
+  PrinterConfigFile ledgerline("UsageRasterLL", ledgerline_config(login.port(), "duplex", "continue"));
+  const std::string options = "Duplex=DuplexTumble ColorModel=Gray Stpl=Front";
+
+  harness::ProcessResult without;
+  {
+    SettingsFile settings("Telemetry=False\n");
+    without = run("UsageRaster", options);
+    ASSERT_EQ(without.status, 0) << without.err;
+  }
+  // No consent, no file, a file of another owner: the collector sees nothing at all.
+  struct NoConsent {
+    const char* name;
+    const char* text;  // nullptr: no Settings file
+    bool foreign;
+  } no_consent[] = {
+      {"Telemetry=False", "Telemetry=True\nTelemetry=False\n", false},
+      {"no Settings file", nullptr, false},
+      {"Settings file of another owner", "Telemetry=True\n", true},
+  };
+  for (const auto& c : no_consent) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<SettingsFile> settings;
+    if (c.text) settings = std::make_unique<SettingsFile>(c.text);
+    if (c.foreign) {
+      ASSERT_EQ(chown(settings->path().c_str(), 1, 1), 0);
+    }
+    auto r = run("UsageRaster", options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, without.out);
+  }
+  EXPECT_TRUE(collector.requests().empty());
+
+  // With consent: one batch per job with the job's events, from the job options with the PPD's
+  // defaults, after the Ledgerline check.
+  SettingsFile settings("Telemetry=True\n");
+  const std::string cid = norvik::usage_client_id(current_user(), norvik::usage_machine_address());
+  harness::TempDir ppd_dir("norvik-usage-ppd");
+  // The label cut to 499 encoded bytes: 50 times "a b/", the line feed, 12 times "a b/".
+  std::string long_model;
+  for (int n = 0; n < 62; n++) long_model += n == 50 ? "%0Aa%20b%2F" : "a%20b%2F";
+  struct Job {
+    const char* name;
+    std::string queue;
+    std::string options;
+    std::vector<std::string> preferences;
+    std::string model = "Norvik%20C400%20MFP";  // the encoded Driver label
+    std::map<std::string, std::string> env = {{"LANGUAGE", "fr"}};
+  } jobs[] = {
+      {"options and configuration", "UsageRaster", options,
+       {"Duplex%3ATWOSIDEDSHORTEDGE", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APJL", "Staple%3AON", "Punch%3AOFF",
+        "JobAccounting%3AON", "UserLogin%3AON"}},
+      {"the PPD's defaults, no configuration", "UsageRasterDefaults", "",
+       {"Duplex%3AONESIDED", "ColorMode%3ACOLOR", "DorEzuva%3AOFF", "PDL%3APJL", "Staple%3AOFF", "Punch%3AOFF",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+      {"CMYK, long edge, DorEzuva on, punch", "UsageRasterDefaults", "ColorModel=CMYK Duplex=DuplexNoTumble Ecop=On Pnch=2Hole",
+       {"Duplex%3ATWOSIDEDLONGEDGE", "ColorMode%3ACOLOR", "DorEzuva%3AON", "PDL%3APJL", "Staple%3AOFF", "Punch%3AON",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+      {"values without an event", "UsageRasterDefaults", "ColorModel=Other Duplex=Other",
+       {"DorEzuva%3AOFF", "PDL%3APJL", "Staple%3AOFF", "Punch%3AOFF", "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+      {"one-sided job made two-sided by the policy", "UsageRasterLL", "ColorModel=Mono Duplex=None",
+       {"Duplex%3ATWOSIDEDLONGEDGE", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APJL", "Staple%3AOFF", "Punch%3AOFF",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"}},
+      {"long model name with blanks and slashes, no LANGUAGE", "UsageRasterDefaults", "Duplex=None ColorModel=Gray",
+       {"Duplex%3AONESIDED", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APJL", "Staple%3AOFF", "Punch%3AOFF",
+        "JobAccounting%3AOFF", "UserLogin%3AOFF"},
+       long_model, {{"PPD", long_model_ppd(ras_ppd(), ppd_dir)}}},
+  };
+  for (size_t i = 0; i < std::size(jobs); i++) {
+    const Job& job = jobs[i];
+    SCOPED_TRACE(job.name);
+    auto r = run(job.queue, job.options, job.env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    if (i == 0) {
+      EXPECT_EQ(r.out, without.out);  // the report changes nothing in the job
+    }
+    // Every hit: the tracker (no "ul" without LANGUAGE), then its event.
+    const auto language = job.env.find("LANGUAGE");
+    const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" + cid +
+                               (language == job.env.end() ? "" : "&ul=" + language->second) +
+                               "&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
+    std::string expected = common + "&ea=Driver&el=" + job.model + "\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
+    for (const auto& label : job.preferences) expected += "\r\n" + common + "&ea=Preferences&el=" + label;
+    auto requests = collector.requests();
+    ASSERT_EQ(requests.size(), i + 1);
+    EXPECT_EQ(requests[i].path, "/batch");
+    EXPECT_EQ(requests[i].body, expected);
+  }
+
+  // Another user of the machine gets another client identifier.
+  {
+    SettingsFile other("Telemetry=True\n", "lp");
+    auto r = run("UsageRasterDefaults", "", {}, "lp");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string other_cid = norvik::usage_client_id("lp", norvik::usage_machine_address());
+    EXPECT_NE(other_cid, cid);
+    auto requests = collector.requests();
+    ASSERT_EQ(requests.size(), std::size(jobs) + 1);
+    EXPECT_NE(requests.back().body.find("&cid=" + other_cid + "&"), std::string::npos);
+    EXPECT_EQ(requests.back().body.find(cid), std::string::npos);
+  }
+
+  // A dead or silent collector: the same printer job, within about a second.
+  network_testing::SilentServer silent;
+  for (int port : {network_testing::closed_port(), silent.port()}) {
+    SCOPED_TRACE(port);
+    settings_.reset();
+    settings_ = std::make_unique<network_testing::SystemSettings>(
+        "CABundle=" + ca_->certificate() + "\nAnalyticsEndpoint=https://127.0.0.1:" + std::to_string(port) + "\n");
+    auto start = std::chrono::steady_clock::now();
+    auto dead = run("UsageRaster", options);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(dead.status, 0);
+    EXPECT_EQ(dead.out, without.out);
+    EXPECT_LT(elapsed, 3.0);
+    EXPECT_NE(dead.err.find("curl_easy_perform() failed: "), std::string::npos) << dead.err;
+  }
+}
+
+// Whole jobs through the private scheduler: a refused job produces no device data and does not
+// stop the queue; the next job prints, two-sided as the policy wants, with the login lines.
+TEST_F(LedgerlineRasterJobs, RefusedJobThroughTheSchedulerAndTheNextOnePrints) {
+  harness::cupsServer();
+  harness::TempDir out("norvik-ll-raster");
+  harness::addQueue("LedgerlineRaster", ras_ppd(), out.file("job.prn"));
+  HttpsServer server(server_files_.first, server_files_.second,
+                     {{"duplex", login_reply("{\"DR.DuplexRestriction\":\"ON\",\"DriverAccess.PasswordToken\":\"tok-77\"}")}});
+  const std::string document = harness::fixturePath("docs/sample-3page.ps");
+  const std::vector<std::pair<std::string, std::string>> options = {{"Duplex", "None"}, {"ColorModel", "Gray"},
+                                                                    {"Resolution", "300dpi"}};
+  {
+    PrinterConfigFile config("LedgerlineRaster", ledgerline_config(server.port(), "duplex", "cancel"));
+    auto refused = harness::printFile("LedgerlineRaster", document, options, "Refused", 240);
+    EXPECT_FALSE(refused.completed) << refused.state;
+    EXPECT_EQ(refused.output, "");
+    EXPECT_NE(refused.errorLogTail.find("QLV settings have stopped printing"), std::string::npos) << refused.errorLogTail;
+  }
+  auto state = harness::runProgram({"lpstat", "-h", harness::cupsServer(), "-p", "LedgerlineRaster"});
+  EXPECT_EQ(state.out.find("disabled"), std::string::npos) << state.out;
+
+  PrinterConfigFile config("LedgerlineRaster", ledgerline_config(server.port(), "duplex", "continue"));
+  auto printed = harness::printFile("LedgerlineRaster", document, options, "Allowed", 240);
+  ASSERT_TRUE(printed.completed) << printed.state << "\n" << printed.errorLogTail;
+  auto job = pcltest::decode_pcl_job(printed.output);
+  ASSERT_EQ(job.error, "");
+  EXPECT_EQ(job.pages.size(), 3u);
+  EXPECT_NE(job.pjl.find("@PJL SET KLOGINID=\"duplex\"\n@PJL SET KLOGINPWD=\"tok-77\"\n@PJL JOB NAME=\"Allowed\"\n"),
+            std::string::npos)
+      << job.pjl.substr(0, 300);
+  EXPECT_NE(job.pjl.find("@PJL SET DUPLEX=ON\r\n@PJL SET BINDING=LONGEDGE\r\n"), std::string::npos);
+  EXPECT_EQ(job.job_commands.rfind("!R! CMNT Knpm=127.0.0.1; EXIT;!R! CMNT Colormode=BLACK_AND_WHITE; EXIT;"
+                                   "!R! CMNT Binding=LEFT_RIGHT; EXIT;",
+                                   0),
+            0u)
+      << job.job_commands;
+  EXPECT_EQ(job.pages[0].ending, "\033&a0G");
+  EXPECT_EQ(server.requests().size(), 2u);
+}
+
+}  // namespace
