@@ -44,10 +44,14 @@ void sheet(QPainter& p, const QRectF& r, const QString& number = QString(), bool
   }
 }
 
-void stack(QPainter& p, const QRectF& r, const QStringList& numbers) {
-  // Back to front, each sheet shifted up and right.
-  const qreal step = r.width() * 0.4;
-  for (int i = numbers.size() - 1; i >= 0; --i) sheet(p, r.translated(step * i, -step * i), numbers[i]);
+// Sheets side by side across `r`, each with its page number.
+void row(QPainter& p, const QRectF& area, const QStringList& numbers) {
+  const QRectF r = area.adjusted(-8, 0, 8, 0);  // the whole width of the button
+  const qreal gap = r.width() * 0.03;
+  const qreal w = (r.width() - gap * (numbers.size() - 1)) / numbers.size();
+  const qreal h = w * 1.4;
+  for (int i = 0; i < numbers.size(); ++i)
+    sheet(p, QRectF(r.left() + i * (w + gap), r.center().y() - h / 2, w, h), numbers[i]);
 }
 
 void arrow(QPainter& p, const QPointF& from, const QPointF& to, const QPointF& control, qreal width) {
@@ -140,14 +144,10 @@ int main(int argc, char** argv) {
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(dir);
 
-  button(dir, "collate-off", [](QPainter& p, const QRectF& r) {
-    stack(p, QRectF(r.left() - 4, r.top() + 22, 20, 28), {"1", "1"});
-    stack(p, QRectF(r.left() + 32, r.top() + 22, 20, 28), {"2", "2"});
-  });
-  button(dir, "collate-on", [](QPainter& p, const QRectF& r) {
-    stack(p, QRectF(r.left() - 4, r.top() + 22, 20, 28), {"1", "2"});
-    stack(p, QRectF(r.left() + 32, r.top() + 22, 20, 28), {"1", "2"});
-  });
+  // Two copies of a two-page document, in the order the sheets come out: every page number in
+  // sight (1 1 2 2 uncollated, 1 2 1 2 collated).
+  button(dir, "collate-off", [](QPainter& p, const QRectF& r) { row(p, r, {"1", "1", "2", "2"}); });
+  button(dir, "collate-on", [](QPainter& p, const QRectF& r) { row(p, r, {"1", "2", "1", "2"}); });
   button(dir, "duplex-off", [](QPainter& p, const QRectF& r) { sheet(p, QRectF(r.left() + 14, r.top() + 4, 36, 52)); });
   button(dir, "duplex-long", [](QPainter& p, const QRectF& r) {
     sheet(p, QRectF(r.left(), r.top() + 8, 28, 40));
