@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "harness.h"
+#include "ledgerline_filter_test.h"
 #include "network_fixtures.h"
 #include "pcl_decoder.h"
 #include "stored_value.h"
@@ -49,59 +50,27 @@ std::string long_model_ppd(const std::string& ppd, const harness::TempDir& dir) 
   return dir.file("long-model.ppd");
 }
 
-// The printer configuration with the Ledgerline connection to the login server; `choice` is
-// what the user picked for policy conflicts: notify, cancel or continue.
-std::string ledgerline_config(int port, const std::string& ll_user, const std::string& choice) {
-  std::string config = "QLV_enabled=ON\nQLV_server=127.0.0.1\nQLV_port=" + std::to_string(port) +
-                       "\nQLV_username=" + ll_user + "\nQLV_password=" + norvik::encrypt_stored_value("pw&1").value() + "\n";
-  config += choice == "notify" ? "QLV_notify=OFF\n" : "QLV_notify=ON\n";
-  if (choice == "cancel") config += "QLV_blocking=ON\n";
-  return config;
-}
-
-// The CA, the bus and the notifier, and the system settings naming the CA, for every test.
-class LedgerlineRasterJobs : public ::testing::Test {
+// Raster made once for the suite, on top of the shared CA, bus and notifier.
+class LedgerlineRasterJobs : public network_testing::LedgerlineFilterTest {
  protected:
   static void SetUpTestSuite() {
-    ca_ = new network_testing::TestCa();
-    server_files_ = ca_->issue("localhost", "IP:127.0.0.1");
+    LedgerlineFilterTest::SetUpTestSuite();
     raster_ = new std::string(make_raster());
   }
   static void TearDownTestSuite() {
     delete raster_;
-    delete ca_;
     raster_ = nullptr;
-    ca_ = nullptr;
-  }
-
-  void SetUp() override {
-    settings_ = std::make_unique<network_testing::SystemSettings>("CABundle=" + ca_->certificate() + "\n");
-    notifier_ = std::make_unique<network_testing::Notifier>(bus_);
+    LedgerlineFilterTest::TearDownTestSuite();
   }
 
   // Runs norfilter_pcl as lp on the raster, as the scheduler does.
   harness::ProcessResult run(const std::string& queue, const std::string& options,
                              const std::map<std::string, std::string>& env = {}, const std::string& user = current_user()) {
-    auto argv = network_testing::as_user("lp");
-    for (const std::string& a : {std::string("bash"), std::string("-c"), std::string("exec -a \"$1\" \"$0\" \"${@:2}\""),
-                                 std::string(NORFILTER_PCL_PATH), queue, std::string("21"), user,
-                                 std::string("t"), std::string("1"), options})
-      argv.push_back(a);
-    std::map<std::string, std::string> environment = {{"PPD", ras_ppd()}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
-    for (const auto& [k, v] : env) environment[k] = v;
-    return harness::runProgram(argv, *raster_, environment, 60);
+    return run_filter(NORFILTER_PCL_PATH, ras_ppd(), queue, options, *raster_, env, user);
   }
 
-  static network_testing::TestCa* ca_;
-  static std::pair<std::string, std::string> server_files_;
-  static std::string* raster_;
-  network_testing::PrivateSystemBus bus_;
-  std::unique_ptr<network_testing::SystemSettings> settings_;
-  std::unique_ptr<network_testing::Notifier> notifier_;
+  static inline std::string* raster_ = nullptr;
 };
-network_testing::TestCa* LedgerlineRasterJobs::ca_ = nullptr;
-std::pair<std::string, std::string> LedgerlineRasterJobs::server_files_;
-std::string* LedgerlineRasterJobs::raster_ = nullptr;
 
 TEST_F(LedgerlineRasterJobs, PolicyRulesOnTheRasterJob) {
   const std::string token = "T0k-" + std::string(40, 'z');

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "harness.h"
+#include "ledgerline_filter_test.h"
 #include "network_fixtures.h"
 #include "stored_value.h"
 #include "usage_report.h"
@@ -52,22 +53,11 @@ std::string long_model_ppd(const std::string& ppd, const harness::TempDir& dir) 
   return dir.file("long-model.ppd");
 }
 
-// The printer configuration with the Ledgerline connection to the login server; `choice` is
-// what the user picked for policy conflicts: notify, cancel or continue.
-std::string ledgerline_config(int port, const std::string& ll_user, const std::string& choice) {
-  std::string config = "QLV_enabled=ON\nQLV_server=127.0.0.1\nQLV_port=" + std::to_string(port) +
-                       "\nQLV_username=" + ll_user + "\nQLV_password=" + norvik::encrypt_stored_value("pw&1").value() + "\n";
-  config += choice == "notify" ? "QLV_notify=OFF\n" : "QLV_notify=ON\n";
-  if (choice == "cancel") config += "QLV_blocking=ON\n";
-  return config;
-}
-
-// The CA, a PDF, the bus and the notifier, and the system settings naming the CA.
-class LedgerlinePdfJobs : public ::testing::Test {
+// A PDF made once for the suite, on top of the shared CA, bus and notifier.
+class LedgerlinePdfJobs : public network_testing::LedgerlineFilterTest {
  protected:
   static void SetUpTestSuite() {
-    ca_ = new network_testing::TestCa();
-    server_files_ = ca_->issue("localhost", "IP:127.0.0.1");
+    LedgerlineFilterTest::SetUpTestSuite();
     dir_ = new harness::TempDir("norvik-ll-pdf");
     auto gs = harness::runProgram({"ps2pdf", harness::fixturePath("docs/sample-3page.ps"), dir_->file("doc.pdf")});
     if (gs.status != 0) throw std::runtime_error("ps2pdf failed: " + gs.err);
@@ -76,42 +66,20 @@ class LedgerlinePdfJobs : public ::testing::Test {
   static void TearDownTestSuite() {
     delete pdf_;
     delete dir_;
-    delete ca_;
     pdf_ = nullptr;
     dir_ = nullptr;
-    ca_ = nullptr;
-  }
-
-  void SetUp() override {
-    settings_ = std::make_unique<network_testing::SystemSettings>("CABundle=" + ca_->certificate() + "\n");
-    notifier_ = std::make_unique<network_testing::Notifier>(bus_);
+    LedgerlineFilterTest::TearDownTestSuite();
   }
 
   // Runs norfilter_pdf as lp on the PDF, as the scheduler does.
   harness::ProcessResult run(const std::string& queue, const std::string& options,
                              const std::map<std::string, std::string>& env = {}, const std::string& user = current_user()) {
-    auto argv = network_testing::as_user("lp");
-    for (const std::string& a : {std::string("bash"), std::string("-c"), std::string("exec -a \"$1\" \"$0\" \"${@:2}\""),
-                                 std::string(NORFILTER_PDF_PATH), queue, std::string("21"), user,
-                                 std::string("t"), std::string("1"), options})
-      argv.push_back(a);
-    std::map<std::string, std::string> environment = {{"PPD", pdf_ppd()}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
-    for (const auto& [k, v] : env) environment[k] = v;
-    return harness::runProgram(argv, *pdf_, environment, 60);
+    return run_filter(NORFILTER_PDF_PATH, pdf_ppd(), queue, options, *pdf_, env, user);
   }
 
-  static network_testing::TestCa* ca_;
-  static std::pair<std::string, std::string> server_files_;
-  static harness::TempDir* dir_;
-  static std::string* pdf_;
-  network_testing::PrivateSystemBus bus_;
-  std::unique_ptr<network_testing::SystemSettings> settings_;
-  std::unique_ptr<network_testing::Notifier> notifier_;
+  static inline harness::TempDir* dir_ = nullptr;
+  static inline std::string* pdf_ = nullptr;
 };
-network_testing::TestCa* LedgerlinePdfJobs::ca_ = nullptr;
-std::pair<std::string, std::string> LedgerlinePdfJobs::server_files_;
-harness::TempDir* LedgerlinePdfJobs::dir_ = nullptr;
-std::string* LedgerlinePdfJobs::pdf_ = nullptr;
 
 TEST_F(LedgerlinePdfJobs, PolicyRulesOnThePdfJob) {
   const std::string token = "T0k-" + std::string(40, 'z');

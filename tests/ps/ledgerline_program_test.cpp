@@ -8,6 +8,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "ledgerline_filter_test.h"
 #include "network_fixtures.h"
 #include "ps_test_support.h"
 #include "stored_value.h"
@@ -41,56 +42,15 @@ std::string policy_document() {
   return doc + "%%Trailer\n%%Pages: 3\n%%EOF\n" + kUel + "@PJL EOJ\n" + kUel;
 }
 
-// The CA, the login server with one reply per Ledgerline user name, the bus and the notifier,
-// and the system settings naming the CA, for every test of this file.
-class LedgerlineJobs : public ::testing::Test {
+// The shared CA, bus, notifier and system settings, with norfilter as the filter.
+class LedgerlineJobs : public network_testing::LedgerlineFilterTest {
  protected:
-  static void SetUpTestSuite() {
-    ca_ = new network_testing::TestCa();
-    server_files_ = ca_->issue("localhost", "IP:127.0.0.1");
-  }
-  static void TearDownTestSuite() {
-    delete ca_;
-    ca_ = nullptr;
-  }
-
-  void SetUp() override {
-    settings_ = std::make_unique<network_testing::SystemSettings>("CABundle=" + ca_->certificate() + "\n");
-    notifier_ = std::make_unique<network_testing::Notifier>(bus_);
-  }
-
-  // The printer configuration with the Ledgerline connection to the login server.
-  std::string ledgerline_config(int port, const std::string& ll_user, const std::string& choice) const {
-    std::string config = "QLV_enabled=ON\nQLV_server=127.0.0.1\nQLV_port=" + std::to_string(port) +
-                         "\nQLV_username=" + ll_user + "\nQLV_password=" + encrypt_stored_value("pw&1").value() + "\n";
-    if (choice == "notify") config += "QLV_notify=OFF\n";
-    else config += "QLV_notify=ON\n";
-    if (choice == "cancel") config += "QLV_blocking=ON\n";
-    return config;
-  }
-
   // Runs norfilter as lp, as the scheduler does.
   harness::ProcessResult run(const std::string& queue, const std::string& options, const std::string& document,
                              const std::map<std::string, std::string>& env = {}) {
-    auto argv = network_testing::as_user("lp");
-    for (const std::string& a : {std::string("bash"), std::string("-c"), std::string("exec -a \"$1\" \"$0\" \"${@:2}\""),
-                                 std::string(NORFILTER_PATH), queue, std::string("21"), current_user(), std::string("t"),
-                                 std::string("1"), options})
-      argv.push_back(a);
-    std::map<std::string, std::string> environment = {{"PPD", fixture("ppd/norvik-c400-ps.ppd")},
-                                                      {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
-    for (const auto& [k, v] : env) environment[k] = v;
-    return harness::runProgram(argv, document, environment, 60);
+    return run_filter(NORFILTER_PATH, fixture("ppd/norvik-c400-ps.ppd"), queue, options, document, env, current_user());
   }
-
-  static network_testing::TestCa* ca_;
-  static std::pair<std::string, std::string> server_files_;
-  network_testing::PrivateSystemBus bus_;
-  std::unique_ptr<network_testing::SystemSettings> settings_;
-  std::unique_ptr<network_testing::Notifier> notifier_;
 };
-network_testing::TestCa* LedgerlineJobs::ca_ = nullptr;
-std::pair<std::string, std::string> LedgerlineJobs::server_files_;
 
 TEST_F(LedgerlineJobs, PolicyRulesOnThePostScriptJob) {
   const std::string token = "T0k-" + std::string(40, 'z');
