@@ -3,13 +3,19 @@
 
 Builds a valid PDF of about 100 MB (many pages, each with a large uncompressed content
 stream, and a correct cross-reference table), then times, on that same input:
-  cat            PDF -> output file   (the floor: reading and writing the bytes)
-  norfilter_pdf  PDF -> printer job   (PJL header, the PDF unchanged, end of job)
-both reading standard input and writing standard output, as a filter does. Each is run
-several times; the best wall time counts. Peak memory (maximum resident set) is reported by
-GNU time for each child. Both are also run on a PDF a fifth of the size: the filter's memory
-must not grow with the document, and the difference between the two sizes gives the time per
-byte apart from the fixed start-up. The filter's output is checked to hold the PDF unchanged.
+  cat            PDF -> output   (the floor: reading and writing the bytes)
+  norfilter_pdf  PDF -> output   (PJL header, the PDF unchanged, end of job)
+both reading the PDF on standard input, in two set-ups:
+  into a pipe    standard output is a pipe that `cat` drains, as CUPS runs a filter (its output
+                 always goes to the next filter or the backend through a pipe);
+  into a file    standard output is a file on disk; the filter's output is checked to hold the
+                 PDF unchanged. Behind the header the PDF's bytes no longer sit at the same
+                 place in their pages as in the input, which costs the file system more per
+                 byte than cat's copy at the same offsets.
+Each is run several times; the best wall time counts. Peak memory (maximum resident set) is
+reported by GNU time for each child. Both are also run on a PDF a fifth of the size: the
+filter's memory must not grow with the document, and the difference between the two sizes
+gives the time per byte apart from the fixed start-up.
 
 Usage: pdf_filter_bench.py BUILD_DIR [--megabytes N] [--runs N]
 """
@@ -103,6 +109,8 @@ def main():
         make_pdf(small, max(1, opts.megabytes // 5))
 
         out = os.path.join(tmp, "out")
+        pipe_cat_t, pipe_cat_m = best_of(opts.runs, ["/bin/cat"], big, out, env, into_pipe=True)
+        pipe_pdf_t, pipe_pdf_m = best_of(opts.runs, [filt] + job, big, out, env, argv0="BenchPrinter", into_pipe=True)
         cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], big, out, env)
         pdf_t, pdf_m = best_of(opts.runs, [filt] + job, big, out, env, argv0="BenchPrinter")
         if not holds_pdf_unchanged(out, big):
@@ -112,18 +120,23 @@ def main():
 
         mb = os.path.getsize(big) / 1e6
         print(f"document: {pages} pages, {mb:.1f} MB PDF; best of {opts.runs} runs")
-        print(f"{'program':<15}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
-        for name, t, m in (("cat", cat_t, cat_m), ("norfilter_pdf", pdf_t, pdf_m)):
-            print(f"{name:<15}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
-        print(f"norfilter_pdf / cat time:   {pdf_t / cat_t:.3f}  (target: at most 1.5)")
+        for title, rows, ratio in (
+                ("output into a pipe drained by the next stage, as CUPS runs a filter",
+                 (("cat", pipe_cat_t, pipe_cat_m), ("norfilter_pdf", pipe_pdf_t, pipe_pdf_m)), pipe_pdf_t / pipe_cat_t),
+                ("output into a file",
+                 (("cat", cat_t, cat_m), ("norfilter_pdf", pdf_t, pdf_m)), pdf_t / cat_t)):
+            print(title)
+            print(f"  {'program':<15}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
+            for name, t, m in rows:
+                print(f"  {name:<15}{t:>10.3f}{mb / t:>10.1f}{m:>10}")
+            print(f"  norfilter_pdf / cat time:   {ratio:.3f}  (target: at most 1.5)")
         # The time each program adds for the extra four fifths of the document: the cost of
         # the bytes themselves, without the start-up (libcups loads some thirty libraries).
         extra = (pdf_t - small_t) / max(cat_t - small_cat_t, 1e-6)
-        print(f"per byte, {mb:.0f} MB less {os.path.getsize(small) / 1e6:.0f} MB: norfilter_pdf / cat time {extra:.3f}; "
-              f"start-up and header, from the small PDF: {small_t - small_cat_t:+.3f} s beside cat")
+        print(f"per byte into a file, {mb:.0f} MB less {os.path.getsize(small) / 1e6:.0f} MB: norfilter_pdf / cat time "
+              f"{extra:.3f}; start-up and header, from the small PDF: {small_t - small_cat_t:+.3f} s beside cat")
         print(f"norfilter_pdf peak memory, {mb:.0f} MB vs {os.path.getsize(small) / 1e6:.0f} MB PDF: "
               f"{pdf_m} KB vs {small_m} KB (ratio {pdf_m / small_m:.3f}; target: no growth with the input)")
-
 
 if __name__ == "__main__":
     main()

@@ -8,7 +8,7 @@ build="$root/build"
 out="$build/demo-output"
 
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF
+cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF -DNORVIK_MODULE_DIR="$build/lib/norvik"
 cmake --build "$build" -j2
 
 state="$build/demo-cups"

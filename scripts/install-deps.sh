@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  cups-ppdc libcups2-dev libcupsimage2-dev libssl-dev libcurl4-openssl-dev libcjson-dev libdbus-1-dev
+  cups-ppdc libcups2-dev libcupsimage2-dev nettle-dev libssl-dev libcurl4-openssl-dev libcjson-dev libdbus-1-dev
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
   googletest libgtest-dev
   debhelper lintian

@@ -10,7 +10,8 @@ build="$root/build-test"
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" \
   -DNORVIK_DATA_ROOT="$build/testroot/norvik" \
-  -DNORVIK_SYSTEM_CONFIG="$build/testroot/norvik.conf"
+  -DNORVIK_SYSTEM_CONFIG="$build/testroot/norvik.conf" \
+  -DNORVIK_MODULE_DIR="$build/lib/norvik"
 cmake --build "$build" -j2
 cd "$build"
 ctest --output-on-failure "$@"

@@ -9,7 +9,7 @@
 #include "job_config.h"
 #include "job_header.h"
 #include "ledgerline.h"
-#include "ledgerline_check.h"
+#include "network_services.h"
 #include "output.h"
 #include "pcl_job.h"
 #include "pcl_ledgerline.h"
@@ -93,7 +93,7 @@ int run_norfilter_pcl(const JobArgs& args, int input_fd, int output_fd) {
   job.ledgerline = read_ledgerline_settings(job.config, args);
   std::optional<LedgerlinePolicy> policy;
   if (job.ledgerline.enabled) {
-    LedgerlineCheck check = run_ledgerline_check(job.ledgerline, pcl_policy_facts(job), FilterKind::Raster);
+    LedgerlineCheck check = network::run_ledgerline_check(job.ledgerline, pcl_policy_facts(job), FilterKind::Raster);
     if (!check.decision.allowed) {
       cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
       return 1;
@@ -110,7 +110,7 @@ int run_norfilter_pcl(const JobArgs& args, int input_fd, int output_fd) {
 
   // The usage report, when the user agreed to it, with the job as it prints; its failures
   // never touch the job.
-  if (read_usage_consent(args.user)) send_usage_report(pcl_usage_report(job, ppd.model_name()));
+  if (read_usage_consent(args.user)) network::send_usage_report(pcl_usage_report(job, ppd.model_name()));
 
   RasterReader reader(input_fd, [] { return termination_requested != 0; });
   Output out(output_fd);

@@ -10,7 +10,7 @@
 #include "job_config.h"
 #include "job_marker.h"
 #include "ledgerline.h"
-#include "ledgerline_check.h"
+#include "network_services.h"
 #include "pdf_header.h"
 #include "pdf_ledgerline.h"
 #include "pdf_options.h"
@@ -55,7 +55,7 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
   // colour or duplex, or refuse the job.
   const LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
   if (ledgerline.enabled) {
-    LedgerlineCheck check = run_ledgerline_check(ledgerline, pdf_policy_facts(job), FilterKind::Pdf);
+    LedgerlineCheck check = network::run_ledgerline_check(ledgerline, pdf_policy_facts(job), FilterKind::Pdf);
     if (!check.decision.allowed) {
       cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
       return 1;
@@ -71,7 +71,7 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
 
   // The usage report, after the check so it reports what is printed; its failures never touch
   // the job.
-  if (read_usage_consent(args.user)) send_usage_report(pdf_usage_report(job));
+  if (read_usage_consent(args.user)) network::send_usage_report(pdf_usage_report(job));
 
   // Only a PDF goes out: a printer in PDF mode fed anything else prints garbage or hangs.
   std::string head;

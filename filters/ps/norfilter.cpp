@@ -8,7 +8,7 @@
 #include "job_config.h"
 #include "job_options.h"
 #include "ledgerline.h"
-#include "ledgerline_check.h"
+#include "network_services.h"
 #include "ledgerline_step.h"
 #include "option_list.h"
 #include "printer_ppd.h"
@@ -85,7 +85,7 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   const LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
   std::optional<LedgerlinePolicy> policy_record;
   if (ledgerline.enabled) {
-    LedgerlineCheck check = run_ledgerline_check(ledgerline, ps_policy_facts(ppd), FilterKind::PostScript);
+    LedgerlineCheck check = network::run_ledgerline_check(ledgerline, ps_policy_facts(ppd), FilterKind::PostScript);
     if (!check.decision.allowed) {
       cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
       return 1;
@@ -101,7 +101,7 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   const LedgerlinePolicy* policy = policy_record ? &*policy_record : nullptr;
 
   // The usage report, when the user agreed to it; its failures never touch the job.
-  if (read_usage_consent(args.user)) send_usage_report(ps_usage_report(args, job_options, ppd, config));
+  if (read_usage_consent(args.user)) network::send_usage_report(ps_usage_report(args, job_options, ppd, config));
 
   const DocumentContext context{job, args, job_options, config, ppd, ledgerline, policy};
   LineReader document(spool.fd());

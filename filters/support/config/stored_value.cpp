@@ -2,12 +2,14 @@
 
 #include "system_settings.h"
 
-#include <openssl/evp.h>
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
+#include <nettle/sha1.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <algorithm>
 #include <vector>
 
 namespace norvik {
@@ -45,20 +47,38 @@ void salt_bytes(unsigned char salt[8]) {
   memcpy(salt, words, sizeof words);
 }
 
+constexpr size_t kBlock = AES_BLOCK_SIZE;
+constexpr int kRounds = 5;  // hashing rounds of each derived block
+
+// OpenSSL's EVP_BytesToKey with SHA-1: block i is SHA-1 applied kRounds times to
+// (block i-1, the pass phrase, the salt); the blocks laid end to end give the key, then the IV.
+// Done with nettle, which the filters already have loaded through libcups's TLS library.
 bool derive_key(CipherKey& out) {
   const std::string pass = system_setting("StoredValuePassphrase", "MARBLEFOX");
   unsigned char salt[8];
   salt_bytes(salt);
-  int length = EVP_BytesToKey(EVP_aes_256_cbc(), EVP_sha1(), salt,
-                              reinterpret_cast<const unsigned char*>(pass.data()),
-                              static_cast<int>(pass.size()), 5, out.key, out.iv);
-  return length == 32;
+  unsigned char material[sizeof out.key + sizeof out.iv];
+  unsigned char block[SHA1_DIGEST_SIZE];
+  size_t filled = 0;
+  for (bool first = true; filled < sizeof material; first = false) {
+    sha1_ctx ctx;
+    sha1_init(&ctx);
+    if (!first) sha1_update(&ctx, sizeof block, block);
+    sha1_update(&ctx, pass.size(), reinterpret_cast<const uint8_t*>(pass.data()));
+    sha1_update(&ctx, sizeof salt, salt);
+    sha1_digest(&ctx, sizeof block, block);
+    for (int round = 1; round < kRounds; round++) {
+      sha1_update(&ctx, sizeof block, block);
+      sha1_digest(&ctx, sizeof block, block);
+    }
+    size_t take = std::min(sizeof block, sizeof material - filled);
+    memcpy(material + filled, block, take);
+    filled += take;
+  }
+  memcpy(out.key, material, sizeof out.key);
+  memcpy(out.iv, material + sizeof out.key, sizeof out.iv);
+  return true;
 }
-
-struct ContextFree {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -72,23 +92,25 @@ int hex_digit(char c) {
 std::optional<std::string> encrypt_stored_value(std::string_view text) {
   CipherKey k;
   if (!derive_key(k)) return std::nullopt;
-  CipherContext ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key, k.iv) != 1) return std::nullopt;
 
-  std::vector<unsigned char> plain(text.begin(), text.end());
+  // The text, its terminating zero byte and PKCS#7 padding to whole blocks.
+  std::vector<uint8_t> plain(text.begin(), text.end());
   plain.push_back(0);
-  std::vector<unsigned char> cipher(plain.size() + 16);
-  int written = 0, final_len = 0;
-  if (EVP_EncryptUpdate(ctx.get(), cipher.data(), &written, plain.data(), static_cast<int>(plain.size())) != 1 ||
-      EVP_EncryptFinal_ex(ctx.get(), cipher.data() + written, &final_len) != 1)
-    return std::nullopt;
+  const size_t pad = kBlock - plain.size() % kBlock;
+  plain.insert(plain.end(), pad, static_cast<uint8_t>(pad));
+
+  aes256_ctx aes;
+  aes256_set_encrypt_key(&aes, k.key);
+  std::vector<uint8_t> cipher(plain.size());
+  cbc_encrypt(&aes, reinterpret_cast<nettle_cipher_func*>(aes256_encrypt), kBlock, k.iv, plain.size(), cipher.data(),
+              plain.data());
 
   static const char digits[] = "0123456789abcdef";
   std::string hex;
-  hex.reserve(2 * static_cast<size_t>(written + final_len));
-  for (int i = 0; i < written + final_len; i++) {
-    hex += digits[cipher[i] >> 4];
-    hex += digits[cipher[i] & 15];
+  hex.reserve(2 * cipher.size());
+  for (uint8_t byte : cipher) {
+    hex += digits[byte >> 4];
+    hex += digits[byte & 15];
   }
   return hex;
 }
@@ -97,24 +119,27 @@ std::optional<std::string> decrypt_stored_value(std::string_view hex, size_t cip
   if (hex.empty() || hex.size() % 2 != 0) return std::nullopt;
   // Never read past the text, whatever length the caller passes.
   size_t length = std::min(ciphertext_length, hex.size() / 2);
-  std::vector<unsigned char> cipher(length);
+  if (length == 0 || length % kBlock != 0) return std::nullopt;
+  std::vector<uint8_t> cipher(length);
   for (size_t i = 0; i < length; i++)
-    cipher[i] = static_cast<unsigned char>(hex_digit(hex[2 * i]) << 4 | hex_digit(hex[2 * i + 1]));
+    cipher[i] = static_cast<uint8_t>(hex_digit(hex[2 * i]) << 4 | hex_digit(hex[2 * i + 1]));
 
   CipherKey k;
   if (!derive_key(k)) return std::nullopt;
-  CipherContext ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key, k.iv) != 1) return std::nullopt;
+  aes256_ctx aes;
+  aes256_set_decrypt_key(&aes, k.key);
+  std::vector<uint8_t> plain(length);
+  cbc_decrypt(&aes, reinterpret_cast<nettle_cipher_func*>(aes256_decrypt), kBlock, k.iv, length, plain.data(),
+              cipher.data());
 
-  std::vector<unsigned char> plain(length + 16);
-  int written = 0, final_len = 0;
-  if (EVP_DecryptUpdate(ctx.get(), plain.data(), &written, cipher.data(), static_cast<int>(length)) != 1 ||
-      EVP_DecryptFinal_ex(ctx.get(), plain.data() + written, &final_len) != 1)
-    return std::nullopt;
+  // PKCS#7: the last byte says how many bytes of padding there are, each of that value.
+  const size_t pad = plain.back();
+  if (pad == 0 || pad > kBlock) return std::nullopt;
+  for (size_t i = length - pad; i < length; i++)
+    if (plain[i] != pad) return std::nullopt;
 
-  size_t total = static_cast<size_t>(written + final_len);
   const char* begin = reinterpret_cast<const char*>(plain.data());
-  return std::string(begin, strnlen(begin, total));
+  return std::string(begin, strnlen(begin, length - pad));
 }
 
 std::optional<std::string> decrypt_stored_value(std::string_view hex) {

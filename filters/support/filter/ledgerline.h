@@ -2,6 +2,7 @@
 // in the printer configuration file, and the user's job policy returned by the server.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "job_args.h"
@@ -41,5 +42,14 @@ struct LedgerlinePolicy {
 // The connection settings of the job's printer configuration file. Texts are cut to 1023
 // bytes; absent keys leave the switches off and the texts empty.
 LedgerlineSettings read_ledgerline_settings(const UserConfig& config, const JobArgs& args);
+
+// Longest PJL line the filters write for a login value, line end included.
+constexpr size_t kMaxPjlLoginLine = 255;
+
+// True when the password token can be written whole into `@PJL SET KLOGINPWD="<token>"` with a
+// CR LF line end in kMaxPjlLoginLine bytes, and has no double quote or control character (which
+// the PJL clean-up would remove). A token that does not fit must refuse the job with an ERROR
+// line: a cut or altered token fails at the device without a word to the user.
+bool ledgerline_token_fits(const std::string& token);
 
 }  // namespace norvik

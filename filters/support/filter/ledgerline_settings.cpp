@@ -1,5 +1,7 @@
 #include "ledgerline.h"
 
+#include <cstring>
+
 #include "stored_value.h"
 
 namespace norvik {
@@ -25,6 +27,14 @@ LedgerlineSettings read_ledgerline_settings(const UserConfig& config, const JobA
   if (!stored.empty()) s.password = decrypt_stored_value(stored).value_or("");
   s.job_user = args.user.substr(0, 1023);
   return s;
+}
+
+bool ledgerline_token_fits(const std::string& token) {
+  const size_t frame = strlen("@PJL SET KLOGINPWD=\"\"\r\n");
+  if (token.size() + frame > kMaxPjlLoginLine) return false;
+  for (unsigned char c : token)
+    if (c == '"' || c < 0x20 || c == 0x7f) return false;
+  return true;
 }
 
 }  // namespace norvik
