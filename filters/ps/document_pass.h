@@ -12,6 +12,8 @@
 
 namespace norvik::ps {
 
+class PageIndex;
+
 // Everything the stages read besides the document itself; none of it changes during the pass.
 struct DocumentContext {
   const PsJob& job;
@@ -22,6 +24,7 @@ struct DocumentContext {
   const PrinterPpd& ppd;
   const LedgerlineSettings& ledgerline;
   const LedgerlinePolicy* policy;     // null when there is no Ledgerline policy
+  const PageIndex* pages = nullptr;   // where pages begin in the document; null: read them all
 };
 
 // What the pass learned on the way, for the callers that look at it (tests, later stages).

@@ -8,9 +8,10 @@
 #include "job_config.h"
 #include "job_options.h"
 #include "ledgerline.h"
-#include "network_services.h"
 #include "ledgerline_step.h"
+#include "network_services.h"
 #include "option_list.h"
+#include "page_index.h"
 #include "printer_ppd.h"
 #include "settings_file.h"
 #include "spool_file.h"
@@ -21,8 +22,8 @@ namespace norvik::ps {
 namespace {
 
 // Copies the input into the spool file block by block as it is read, handing each DSC comment
-// line to the pre-scan; the text between comment lines is passed over.
-bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result) {
+// line to the pre-scan and the page index; the text between comment lines is passed over.
+bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result, PageIndex& pages) {
   LineReader input(input_fd);
   Output copy(spool.fd());
   input.set_tap(&copy);
@@ -30,8 +31,10 @@ bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result) {
   std::string line;
   for (;;) {
     input.copy_to_next_comment(nullptr);
+    const uint64_t at = input.offset();
     if (!input.next(line)) break;
     scanner.feed(line, input.whole());
+    pages.feed(line, input.whole(), at);
   }
   result = scanner.result();
   if (input.failed()) {
@@ -60,7 +63,8 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
     return 1;
   }
   PrescanResult prescan;
-  if (!spool_and_prescan(input_fd, spool, prescan)) return 1;
+  PageIndex pages;
+  if (!spool_and_prescan(input_fd, spool, prescan, pages)) return 1;
 
   // The job's own options, and the effective ones that add the document's feature choices.
   const OptionList job_options(args.options);
@@ -103,7 +107,7 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   // The usage report, when the user agreed to it; its failures never touch the job.
   if (read_usage_consent(args.user)) network::send_usage_report(ps_usage_report(args, job_options, ppd, config));
 
-  const DocumentContext context{job, args, job_options, config, ppd, ledgerline, policy};
+  const DocumentContext context{job, args, job_options, config, ppd, ledgerline, policy, &pages};
   LineReader document(spool.fd());
   Output out(output_fd);
   write_document(context, document, out);

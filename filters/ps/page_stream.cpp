@@ -1,10 +1,13 @@
 #include "page_stream.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "cups_message.h"
 #include "dsc_nesting.h"
+#include "page_index.h"
 
 namespace norvik::ps {
 
@@ -94,6 +97,7 @@ class PageStream {
   bool listed(int page) const { return std::binary_search(plan_.inserts.begin(), plan_.inserts.end(), page); }
   void flush_page_copy();
   bool nothing_left() const;
+  bool skip_pages(uint64_t line_start);
 
   DocumentState& doc_;
   const SheetPlan plan_;
@@ -108,6 +112,9 @@ class PageStream {
   int close_before_ = 0;      // the page before which the open sheet closes
   bool collecting_ = false;   // interleave mode 2: the page is kept to print it again
   std::string page_copy_;
+  // The page index's ordinal of a page minus this stream's, known once a page the index
+  // noted has been met (the index counts from the start of the document).
+  std::optional<int> index_delta_;
 };
 
 void PageStream::parity() {
@@ -239,12 +246,56 @@ bool PageStream::nothing_left() const {
   return page_ > 0 && close_text_.empty() && !inserts_left && !back_left && plan_.interleave == 0;
 }
 
+// Called on a "%%Page:" comment (beginning at `line_start`) once it is written: when no sheet
+// is open and nothing goes between the pages up to the next page that gets something (or the
+// trailer), the pages in between go out as one block, up to the last page the index noted
+// before that page, and the stream goes on reading there. The pages skipped count as if they
+// had been read. False when there is nothing to skip or the index cannot tell.
+bool PageStream::skip_pages(uint64_t line_start) {
+  const PageIndex* index = doc_.ctx.pages;
+  if (!index || collecting_ || plan_.interleave != 0 || doc_.ctx.ledgerline.enabled || !close_text_.empty())
+    return false;
+  if (!index_delta_) {
+    std::optional<int> ordinal = index->ordinal_at(line_start);
+    if (!ordinal) return false;
+    index_delta_ = *ordinal - page_;
+  }
+  const int delta = *index_delta_;
+
+  // The next page that gets something before it (inserts already passed were skipped by
+  // before_page()).
+  int event = INT_MAX;
+  if (next_insert_ < plan_.inserts.size() && plan_.inserts[next_insert_] <= plan_.pages)
+    event = plan_.inserts[next_insert_];
+  const int back_first = plan_.pages - plan_.back_pages + 1;
+  if (plan_.back_printed && !back_written_ && plan_.back_pages > 0 && back_first > page_)
+    event = std::min(event, back_first);
+
+  const PageIndex::Entry* target = nullptr;
+  int pages_before = 0;
+  if (event != INT_MAX) {
+    target = index->last_within(page_ + 2 + delta, event + delta);
+    if (target) pages_before = target->ordinal - delta - 1;
+  } else if (!nothing_left() && index->trailer()) {
+    // Only the trailer's sheets are left (a back cover without pages).
+    target = &*index->trailer();
+    pages_before = target->ordinal - delta;
+  }
+  if (!target || pages_before < page_ || !doc_.in.copy_to(doc_.out, target->offset)) return false;
+
+  if (!(plan_.back_printed && back_written_)) pages_since_sheet_ += pages_before - page_;
+  page_ = pages_before;
+  return true;
+}
+
 void PageStream::run() {
   DscNesting nesting;
   const bool accounting = doc_.ctx.ledgerline.enabled;
   while (!doc_.at_end) {
+    bool page_comment = false;
     if (doc_.whole && doc_.starts_with("%%") && nesting.feed(doc_.line) && !finished_) {
       if (doc_.starts_with("%%Page:")) {
+        page_comment = true;
         before_page(++page_);
       } else if (doc_.starts_with("%%Trailer") || doc_.starts_with("%%EOF")) {
         at_trailer();
@@ -269,8 +320,14 @@ void PageStream::run() {
       finished_ = true;
       break;
     }
+    const uint64_t line_start = doc_.in.offset() - doc_.line.size();
     doc_.copy();
-    if (doc_.whole) doc_.in.copy_to_next_comment(doc_.out);
+    if (page_comment && skip_pages(line_start)) {
+      // The stream goes on at a page comment or the trailer of the document itself.
+      nesting = DscNesting();
+    } else if (doc_.whole) {
+      doc_.in.copy_to_next_comment(doc_.out);
+    }
     doc_.read();
   }
   if (!finished_) at_trailer();

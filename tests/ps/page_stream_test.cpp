@@ -1,6 +1,8 @@
 // Covers, inserted sheets and backing sheets on small CUPS-shaped documents: the exact texts
 // placed between the pages, found by counting the document's own "%%Page:" comments.
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "page_stream.h"
 #include "ps_test_support.h"
@@ -279,3 +281,99 @@ TEST(PageStream, AccountingCommentsAreWrittenWithSheets) {
 }
 
 }  // namespace
+
+// The page index lets the stream send runs of pages between sheets as blocks; what it writes
+// must be byte for byte what reading every line writes, whatever the sheets and the document.
+TEST(PageStream, PagesSentAsBlocksGiveTheSameJob) {
+  const std::string covers = feature("CvrM FrontBack", "<</MediaType (Cover)>> setpagedevice");
+  // Page 5 holds an embedded document with its own pages and trailer, and binary data.
+  std::string nested = cups_document(kInsertBlock + covers, 40);
+  nested.insert(nested.find("(page) pop", nested.find("%%Page: 5 5")),
+                "%%BeginDocument: logo.eps\n%%Page: 1 1\n%%Trailer\n%%EOF\n%%EndDocument\n"
+                "%%BeginData: 12 Binary Bytes\n%%Page: 9 9\n\n%%EndData\n");
+  // Labels that never match the ordinals, and a document without a trailer.
+  std::vector<std::string> labels;
+  for (int p = 40; p >= 1; p--) labels.push_back("(" + std::to_string(p) + ")");
+  const std::string relabelled = cups_document(kInsertBlock + covers, 40, "", "/x 1 def\n", labels);
+  std::string no_trailer = cups_document(kInsertBlock + covers, 40);
+  no_trailer.erase(no_trailer.find("%%Trailer\n"), std::string("%%Trailer\n%%Pages: 40\n").size());
+
+  struct Job {
+    const char* name;
+    int insert_mode;
+    const char* inserts;
+    int covers;
+    int radio;
+    int duplex;
+  } jobs[] = {
+      {"blank sheets far apart", 0, "7,19,33", 0, 0, 0},
+      {"blank sheets, two-sided", 0, "8,9,31", 0, 0, 2},
+      {"pages on the sheets' fronts", 1, "12,30,40", 0, 0, 2},
+      {"pages on the sheets' backs", 2, "3,25", 0, 0, 0},
+      {"two pages per sheet", 3, "10,11,38", 0, 0, 2},
+      {"front and back covers with pages", -1, "", 1 | 2 | 4 | 8, 1, 2},
+      {"back cover alone, blank at the trailer", -1, "", 4, 2, 0},
+      {"blank covers and inserts", 0, "20", 32, 2, 2},
+      {"inserts beyond the document", 0, "39,45", 0, 0, 0},
+  };
+  const std::pair<const char*, std::string> documents[] = {
+      {"nested", nested}, {"relabelled", relabelled}, {"no trailer", no_trailer}};
+  for (const auto& [document_name, document] : documents) {
+    for (const auto& j : jobs) {
+      std::string outputs[2];
+      for (int indexed = 0; indexed < 2; indexed++) {
+        PassInput in;
+        in.job.insert_mode = j.insert_mode;
+        in.job.insert_pages = j.inserts;
+        in.job.cover_mode = j.covers;
+        in.job.cover_radio_state = j.radio;
+        in.job.duplex_mode = j.duplex;
+        in.use_page_index = indexed == 1;
+        outputs[indexed] = in.run(document);
+      }
+      EXPECT_EQ(outputs[1], outputs[0]) << document_name << ": " << j.name;
+    }
+  }
+}
+
+TEST(PageIndex, NotesPagesAsTheStreamCountsThemInBoundedMemory) {
+  // 2000 pages: the index ends with every fourth page noted, and never holds more than its
+  // capacity. A page inside an embedded document and one after the trailer do not count.
+  std::string doc = "%!PS-Adobe-3.0\n%%EndComments\n%%BeginDocument: a.eps\n%%Page: 1 1\n%%EndDocument\n";
+  std::vector<uint64_t> offsets;
+  for (int p = 1; p <= 2000; p++) {
+    offsets.push_back(doc.size());
+    doc += "%%Page: " + std::to_string(p) + " " + std::to_string(p) + "\nshowpage\n";
+  }
+  const uint64_t trailer_at = doc.size();
+  doc += "%%Trailer\n%%Page: 2001 2001\n%%EOF\n";
+  LineReader reader(doc);
+  PageIndex index = index_pages(reader);
+
+  ASSERT_TRUE(index.trailer());
+  EXPECT_EQ(index.trailer()->ordinal, 2000);
+  EXPECT_EQ(index.trailer()->offset, trailer_at);
+  size_t noted = 0;
+  for (int p = 1; p <= 2000; p++) {
+    std::optional<int> ordinal = index.ordinal_at(offsets[p - 1]);
+    if (ordinal) {
+      noted++;
+      EXPECT_EQ(*ordinal, p);
+      EXPECT_EQ((p - 1) % 4, 0) << p;
+    }
+  }
+  EXPECT_EQ(noted, 500u);
+  EXPECT_LE(noted, PageIndex::kCapacity);
+
+  struct Case {
+    int lowest, highest;
+    int expected;  // 0: none
+  } cases[] = {{1, 1, 1}, {2, 8, 5}, {6, 8, 0}, {1990, 5000, 1997}, {3000, 4000, 0}};
+  for (const auto& c : cases) {
+    const PageIndex::Entry* e = index.last_within(c.lowest, c.highest);
+    EXPECT_EQ(e ? e->ordinal : 0, c.expected) << c.lowest << ".." << c.highest;
+    if (e) {
+      EXPECT_EQ(e->offset, offsets[e->ordinal - 1]);
+    }
+  }
+}

@@ -16,6 +16,7 @@
 #include "document_pass.h"
 #include "job_config.h"
 #include "job_options.h"
+#include "page_index.h"
 #include "system_settings.h"
 
 namespace norvik::ps::testing {
@@ -62,7 +63,11 @@ struct PassInput {
       LineReader scan(document);
       job.job.page_comments = ps_prescan(scan).page_comments;
     }
-    DocumentContext context{job, args, options, config, ppd, ledgerline, has_policy ? &policy : nullptr};
+    // The page index, as the program notes it while spooling.
+    LineReader index_scan(document);
+    const PageIndex pages = index_pages(index_scan);
+    DocumentContext context{job, args, options, config, ppd, ledgerline, has_policy ? &policy : nullptr,
+                            use_page_index ? &pages : nullptr};
     LineReader reader(document);
     Output out;
     found = write_document(context, reader, out);
@@ -77,6 +82,7 @@ struct PassInput {
   LedgerlineSettings ledgerline;
   LedgerlinePolicy policy;
   bool has_policy = false;
+  bool use_page_index = true;
 };
 
 const std::string kUel = "\033%-12345X";

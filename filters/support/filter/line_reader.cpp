@@ -35,6 +35,7 @@ bool LineReader::fill() {
   if (eof_) return false;
   if (begin_ > 0) {
     memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    base_ += begin_;
     end_ -= begin_;
     begin_ = 0;
   }
@@ -111,6 +112,26 @@ void LineReader::copy_rest(Output& out) {
   if (fd_ < 0 || eof_) return;
   eof_ = true;
   if (!out.send_rest_of(fd_)) failed_ = true;
+}
+
+bool LineReader::copy_to(Output& out, uint64_t to) {
+  const uint64_t buffered_end = base_ + end_;
+  if (to < offset()) return false;
+  if (to <= buffered_end) {
+    take(&out, static_cast<size_t>(to - offset()));
+    return true;
+  }
+  if (fd_ < 0 || eof_ || tap_) return false;
+  take(&out, end_ - begin_);
+  if (!out.send_from(fd_, to - buffered_end)) {
+    failed_ = true;
+    eof_ = true;
+    return false;
+  }
+  base_ = to;
+  begin_ = end_ = 0;
+  at_line_start_ = true;
+  return true;
 }
 
 }  // namespace norvik

@@ -1,6 +1,7 @@
 // Line-by-line reading of a document, with block copies of the text between DSC comments.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,16 @@ class LineReader {
   // Copies everything not yet read to `out` in large blocks.
   void copy_rest(Output& out);
 
+  // The input offset of the next byte not yet handed out.
+  uint64_t offset() const { return base_ + begin_; }
+
+  // Copies everything from offset() up to the input offset `to` (a line start) to `out` and
+  // goes on reading there; bytes not yet read from the descriptor are moved by the kernel
+  // without passing through this process. False, with nothing copied, when `to` lies before
+  // offset() or beyond the input, or the bytes would bypass a tap; false with failed() when
+  // the input could not be read.
+  bool copy_to(Output& out, uint64_t to);
+
   // True once reading the descriptor has failed (not at a normal end of the input).
   bool failed() const { return failed_; }
 
@@ -71,6 +82,7 @@ class LineReader {
   int fd_ = -1;
   Output* tap_ = nullptr;
   std::vector<char> buffer_;
+  uint64_t base_ = 0;  // the input offset of buffer_[0]
   size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
   bool failed_ = false;

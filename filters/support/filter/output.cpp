@@ -78,6 +78,31 @@ bool Output::send_rest_of(int in_fd) {
   }
 }
 
+bool Output::send_from(int in_fd, uint64_t length) {
+  if (fd_ >= 0 && !flush()) return true;  // nothing more can be written; failed() tells
+  bool use_sendfile = fd_ >= 0;
+  while (length > 0) {
+    const size_t ask = length < (1u << 30) ? static_cast<size_t>(length) : (1u << 30);
+    if (use_sendfile) {
+      ssize_t n = sendfile(fd_, in_fd, nullptr, ask);
+      if (n > 0) {
+        length -= static_cast<uint64_t>(n);
+        continue;
+      }
+      if (n == 0) return false;
+      if (errno != EINTR) use_sendfile = false;
+      continue;
+    }
+    char block[1 << 16];
+    ssize_t n = ::read(in_fd, block, ask < sizeof block ? ask : sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    write(block, static_cast<size_t>(n));
+    length -= static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
 bool Output::flush() {
   if (fd_ < 0) return true;
   if (!buffer_.empty()) write_fd(buffer_.data(), buffer_.size());

@@ -2,6 +2,7 @@
 // output, or the spool file), or into memory when built without one, for the tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ class Output {
   // kernel copies the bytes without passing them through this process when it can. False when
   // reading `in_fd` failed (a failed write shows in failed()).
   bool send_rest_of(int in_fd);
+
+  // Sends the next `length` bytes of `in_fd` from its current offset, as send_rest_of() does.
+  // False when reading failed or the input ended before `length` bytes.
+  bool send_from(int in_fd, uint64_t length);
 
   // Writes out what is buffered; false once any write has failed (disk full, closed pipe).
   bool flush();
