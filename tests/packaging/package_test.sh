@@ -66,6 +66,10 @@ for filter in norfilter_F norfilter_ras_F norfilter_pdf_F; do
   check "$filter installed" test -x "/usr/lib/cups/filter/$filter"
 done
 check "system settings file installed" test -f /etc/norvik/norvik.conf
+# The filters load the network module (Ledgerline, usage data) by the path built into them.
+module=$(grep -ao '/[[:alnum:]/_.-]*/norvik-network\.so' /usr/lib/cups/filter/norfilter_pdf_F | head -n 1)
+check "network module where the filters load it, its libraries all found" \
+  sh -c "test -f '$module' && ! ldd '$module' | grep -q 'not found'"
 check "data directory root:lp 3777" test "$(stat -c '%U:%G %a' /usr/share/norvik)" = "root:lp 3777"
 check "model PPDs for the profile dialog" test -f /usr/share/norvik/ppd5/nvc4ps.ppd
 check "Print Panel in the menus" test -x /usr/bin/norpanel -a -f /usr/share/applications/norpanel.desktop
