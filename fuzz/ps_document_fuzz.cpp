@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string options = kDuplex[a & 3];
   if (a & 4) options += "ColorModel=CMYK ";
   if (a & 8) options += "KmCoverModeValue=3 ";
-  if (a & 16) options += "Pins=On ";
+  if (a & 16) options += "Pins=On KmPageinsertValue=0 KmPageinsertNums=2,5,9 ";
   if (a & 32) options += "KmIntLvValue=1 ";
   if (a & 64) options += "InputSlot=Tray1 ";
   if (a & 128) options += "Rot=7 AccessCodeValue=1 ";
