@@ -28,14 +28,10 @@ bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result, Pa
   Output copy(spool.fd());
   input.set_tap(&copy);
   Prescanner scanner;
-  std::string line;
-  for (;;) {
-    input.copy_to_next_comment(nullptr);
-    const uint64_t at = input.offset();
-    if (!input.next(line)) break;
-    scanner.feed(line, input.whole());
-    pages.feed(line, input.whole(), at);
-  }
+  for_each_comment_line(input, [&](std::string_view line, bool whole, uint64_t at) {
+    scanner.feed(line, whole);
+    pages.feed(line, whole, at);
+  });
   result = scanner.result();
   if (input.failed()) {
     cups_message(MessageLevel::Error, "Unable to read the document.");

@@ -47,13 +47,7 @@ const PageIndex::Entry* PageIndex::last_within(int lowest, int highest) const {
 
 PageIndex index_pages(LineReader& document) {
   PageIndex index;
-  std::string line;
-  for (;;) {
-    document.copy_to_next_comment(nullptr);
-    const uint64_t at = document.offset();
-    if (!document.next(line)) break;
-    index.feed(line, document.whole(), at);
-  }
+  for_each_comment_line(document, [&](std::string_view line, bool whole, uint64_t at) { index.feed(line, whole, at); });
   return index;
 }
 

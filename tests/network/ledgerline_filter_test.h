@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "harness.h"
 #include "network_fixtures.h"
 #include "stored_value.h"
+#include "user_files_fixture.h"
 
 namespace network_testing {
 
@@ -55,6 +57,45 @@ class LedgerlineFilterTest : public ::testing::Test {
     std::map<std::string, std::string> environment = {{"PPD", ppd}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
     for (const auto& [k, v] : env) environment[k] = v;
     return harness::runProgram(argv, document, environment, 60);
+  }
+
+  // A job whose Ledgerline server is dead (nobody listening, or a server that accepts and never
+  // answers) is refused in bounded time, with the "Connection" notice on the desktop; without a
+  // system bus the notification fails with its message and the job is refused all the same.
+  // `run_job(env)` runs a job on `queue` with `env` added to its environment.
+  template <typename RunJob>
+  void expect_dead_servers_refuse(const std::string& queue, RunJob run_job) {
+    SilentServer silent;
+    struct Case {
+      const char* name;
+      int port;
+    } cases[] = {
+        {"nobody listening", closed_port()},
+        {"accepts and never answers", silent.port()},
+    };
+    size_t calls = 0;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      PrinterConfigFile config(queue, ledgerline_config(c.port, "open", "notify"));
+      auto start = std::chrono::steady_clock::now();
+      harness::ProcessResult r = run_job(std::map<std::string, std::string>{});
+      double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
+      EXPECT_LT(elapsed, 15);
+      EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing\n"), std::string::npos) << r.err;
+      auto lines = notifier_->wait_for_calls(++calls);
+      ASSERT_EQ(lines.size(), calls);
+      EXPECT_EQ(lines.back(), show_message_line("Connection " + current_user()));
+    }
+
+    PrinterConfigFile config(queue, ledgerline_config(closed_port(), "open", "notify"));
+    harness::ProcessResult r = run_job(std::map<std::string, std::string>{
+        {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/norvik-bus"}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Connection Error ("), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing"), std::string::npos) << r.err;
   }
 
   static inline TestCa* ca_ = nullptr;

@@ -176,37 +176,9 @@ TEST_F(LedgerlinePdfJobs, PolicyRulesOnThePdfJob) {
 }
 
 TEST_F(LedgerlinePdfJobs, DeadServersAndNoBusRefuseInBoundedTime) {
-  network_testing::SilentServer silent;
-  struct Case {
-    const char* name;
-    int port;
-  } cases[] = {
-      {"nobody listening", network_testing::closed_port()},
-      {"accepts and never answers", silent.port()},
-  };
-  size_t calls = 0;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    PrinterConfigFile config("LLPdf", ledgerline_config(c.port, "open", "notify"));
-    auto start = std::chrono::steady_clock::now();
-    auto r = run("LLPdf", "");
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_LT(elapsed, 15);
-    EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing\n"), std::string::npos) << r.err;
-    auto lines = notifier_->wait_for_calls(++calls);
-    ASSERT_EQ(lines.size(), calls);
-    EXPECT_EQ(lines.back(), show_message_line("Connection " + current_user()));
-  }
-
-  // No system bus: the notification fails with its message and the job is refused all the same.
-  PrinterConfigFile config("LLPdf", ledgerline_config(network_testing::closed_port(), "open", "notify"));
-  auto r = run("LLPdf", "", {{"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/norvik-bus"}});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("Connection Error ("), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("WARNING: QLV settings have stopped printing"), std::string::npos) << r.err;
+  expect_dead_servers_refuse("LLPdf", [&](const std::map<std::string, std::string>& env) {
+    return run("LLPdf", "", env);
+  });
 }
 
 TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {

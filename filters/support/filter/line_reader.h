@@ -90,4 +90,18 @@ class LineReader {
   bool whole_ = false;
 };
 
+// Hands each line of `in` that begins with "%%" at a line start to fn(line, whole, offset),
+// where `offset` is where the line begins in the input; the text between such lines is passed
+// over in blocks, unread by fn.
+template <typename Fn>
+void for_each_comment_line(LineReader& in, Fn fn) {
+  std::string line;
+  for (;;) {
+    in.copy_to_next_comment(nullptr);
+    const uint64_t at = in.offset();
+    if (!in.next(line)) return;
+    fn(line, in.whole(), at);
+  }
+}
+
 }  // namespace norvik

@@ -57,50 +57,41 @@ void Output::format(const char* fmt, ...) {
   write(big);
 }
 
-bool Output::send_rest_of(int in_fd) {
-  if (fd_ >= 0 && !flush()) return true;  // nothing more can be written; failed() tells
+std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
+  if (fd_ >= 0 && !flush()) return limit;  // nothing more can be written; failed() tells
   bool use_sendfile = fd_ >= 0;
-  for (;;) {
-    if (use_sendfile) {
-      ssize_t n = sendfile(fd_, in_fd, nullptr, 1 << 30);
-      if (n == 0) return true;
-      // Not supported for this pair of files, or a failure on either side: the plain loop
-      // below goes on from the same place and tells a read failure from a write failure.
-      if (n < 0 && errno != EINTR) use_sendfile = false;
-      continue;
-    }
-    char block[1 << 16];
-    ssize_t n = ::read(in_fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0 || failed_) return true;
-    write(block, static_cast<size_t>(n));
-  }
-}
-
-bool Output::send_from(int in_fd, uint64_t length) {
-  if (fd_ >= 0 && !flush()) return true;  // nothing more can be written; failed() tells
-  bool use_sendfile = fd_ >= 0;
-  while (length > 0) {
-    const size_t ask = length < (1u << 30) ? static_cast<size_t>(length) : (1u << 30);
+  uint64_t sent = 0;
+  while (sent < limit) {
+    const size_t ask = limit - sent < (1u << 30) ? static_cast<size_t>(limit - sent) : (1u << 30);
     if (use_sendfile) {
       ssize_t n = sendfile(fd_, in_fd, nullptr, ask);
       if (n > 0) {
-        length -= static_cast<uint64_t>(n);
+        sent += static_cast<uint64_t>(n);
         continue;
       }
-      if (n == 0) return false;
+      if (n == 0) return sent;
+      // Not supported for this pair of files, or a failure on either side: the plain loop
+      // below goes on from the same place and tells a read failure from a write failure.
       if (errno != EINTR) use_sendfile = false;
       continue;
     }
     char block[1 << 16];
     ssize_t n = ::read(in_fd, block, ask < sizeof block ? ask : sizeof block);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return sent;
+    if (failed_) return limit;
     write(block, static_cast<size_t>(n));
-    length -= static_cast<uint64_t>(n);
+    sent += static_cast<uint64_t>(n);
   }
-  return true;
+  return sent;
+}
+
+bool Output::send_rest_of(int in_fd) { return send_up_to(in_fd, UINT64_MAX).has_value(); }
+
+bool Output::send_from(int in_fd, uint64_t length) {
+  const std::optional<uint64_t> sent = send_up_to(in_fd, length);
+  return sent && *sent == length;
 }
 
 bool Output::flush() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ class Output {
   const std::string& text() const { return buffer_; }
 
  private:
+  // Sends up to `limit` bytes of `in_fd` from its current offset, fewer when the input ends
+  // first; nothing when reading failed. Once a write has failed it stops and reports `limit`.
+  std::optional<uint64_t> send_up_to(int in_fd, uint64_t limit);
   bool write_fd(const char* data, size_t length);
 
   static constexpr size_t kFlushSize = 1 << 15;

@@ -31,4 +31,12 @@ struct LedgerlineCheck {
 // standard error and changes nothing: a notified job is refused either way.
 LedgerlineCheck run_ledgerline_check(const LedgerlineSettings& settings, const JobFacts& job, FilterKind kind);
 
+// The check when there is no policy to check against (the login or the network module
+// failed): the job is refused, as the policy rules refuse a job without a policy.
+inline LedgerlineCheck check_without_policy(const LedgerlineSettings& settings, const JobFacts& job, FilterKind kind) {
+  LedgerlineCheck check;
+  check.decision = check_job_against_policy(job, nullptr, settings, kind);
+  return check;
+}
+
 }  // namespace norvik

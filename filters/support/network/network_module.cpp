@@ -15,11 +15,10 @@ LedgerlineCheck ledgerline_check_entry(const LedgerlineSettings& settings, const
     return run_ledgerline_check(settings, job, kind);
   } catch (const std::exception& e) {
     cups_message(MessageLevel::Error, "The Ledgerline check failed: %s", e.what());
+  } catch (...) {
+    cups_message(MessageLevel::Error, "The Ledgerline check failed.");
   }
-  // No policy: the job is refused as when the server cannot be reached.
-  LedgerlineCheck check;
-  check.decision = check_job_against_policy(job, nullptr, settings, kind);
-  return check;
+  return check_without_policy(settings, job, kind);
 }
 
 void usage_report_entry(const UsageReport& report) {
@@ -27,6 +26,8 @@ void usage_report_entry(const UsageReport& report) {
     send_usage_report(report);
   } catch (const std::exception& e) {
     cups_message(MessageLevel::Debug, "The usage report was not sent: %s", e.what());
+  } catch (...) {
+    cups_message(MessageLevel::Debug, "The usage report was not sent.");
   }
 }
 

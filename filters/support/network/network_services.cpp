@@ -39,9 +39,7 @@ const NetworkModule* load_network_module(const char* path, std::string* why) {
 LedgerlineCheck run_ledgerline_check(const LedgerlineSettings& settings, const JobFacts& job, FilterKind kind) {
   if (const NetworkModule* module = installed_module(MessageLevel::Error))
     return module->run_ledgerline_check(settings, job, kind);
-  LedgerlineCheck check;
-  check.decision = check_job_against_policy(job, nullptr, settings, kind);
-  return check;
+  return check_without_policy(settings, job, kind);
 }
 
 void send_usage_report(const UsageReport& report) {
