@@ -6,13 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
+
+#include "copy_method.h"
 
 namespace norvik::pdf {
 
 namespace {
 
-constexpr size_t kBlock = 1 << 18;     // read/write blocks
 constexpr size_t kTransfer = 1 << 20;  // bytes asked of one sendfile() or splice() call
 constexpr size_t kFileTransfer = 1 << 30;  // bytes asked of one copy_file_range() call
 
@@ -81,34 +82,37 @@ StreamResult write_all(int fd, std::string_view data) {
 }
 
 StreamResult copy_stream(int in_fd, int out_fd, std::string* error) {
-  // File to file (a document file to a file device): the kernel copies within the file
-  // system, as cat does.
-  Kernel k = kernel_copy([&] { return copy_file_range(in_fd, nullptr, out_fd, nullptr, kFileTransfer, 0); }, error);
-  if (k == Kernel::Copied) return StreamResult::Done;
-  if (k != Kernel::Unsupported) return result_of(k);
+  if (!copy_through_buffer(in_fd, out_fd)) {
+    // File to file at the same place within a page (a document file to a file device, with
+    // nothing in front): the kernel copies within the file system, as cat does.
+    Kernel k =
+        kernel_copy([&] { return copy_file_range(in_fd, nullptr, out_fd, nullptr, kFileTransfer, 0); }, error);
+    if (k == Kernel::Copied) return StreamResult::Done;
+    if (k != Kernel::Unsupported) return result_of(k);
 
-  // A document file (the file argument, or a spool file on standard input) goes out with
-  // sendfile(), which reads from the file's current position.
-  k = kernel_copy([&] { return sendfile(out_fd, in_fd, nullptr, kTransfer); }, error);
-  if (k == Kernel::Copied) return StreamResult::Done;
-  if (k != Kernel::Unsupported) return result_of(k);
+    // A document file (the file argument, or a spool file on standard input) goes out with
+    // sendfile(), which reads from the file's current position.
+    k = kernel_copy([&] { return sendfile(out_fd, in_fd, nullptr, kTransfer); }, error);
+    if (k == Kernel::Copied) return StreamResult::Done;
+    if (k != Kernel::Unsupported) return result_of(k);
 
-  // A pipe on either side (the scheduler's usual set-up) moves pages without a copy.
-  k = kernel_copy([&] { return splice(in_fd, nullptr, out_fd, nullptr, kTransfer, SPLICE_F_MOVE | SPLICE_F_MORE); },
-                  error);
-  if (k == Kernel::Copied) return StreamResult::Done;
-  if (k != Kernel::Unsupported) return result_of(k);
+    // A pipe on either side (the scheduler's usual set-up) moves pages without a copy.
+    k = kernel_copy(
+        [&] { return splice(in_fd, nullptr, out_fd, nullptr, kTransfer, SPLICE_F_MOVE | SPLICE_F_MORE); }, error);
+    if (k == Kernel::Copied) return StreamResult::Done;
+    if (k != Kernel::Unsupported) return result_of(k);
+  }
 
-  std::vector<char> block(kBlock);
+  std::unique_ptr<char[]> block(new char[kCopyBlock]);
   for (;;) {
-    ssize_t n = ::read(in_fd, block.data(), block.size());
+    ssize_t n = ::read(in_fd, block.get(), kCopyBlock);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       if (error) *error = strerror(errno);
       return StreamResult::ReadFailed;
     }
     if (n == 0) return StreamResult::Done;
-    if (write_all(out_fd, std::string_view(block.data(), static_cast<size_t>(n))) != StreamResult::Done) {
+    if (write_all(out_fd, std::string_view(block.get(), static_cast<size_t>(n))) != StreamResult::Done) {
       if (error) *error = strerror(errno);
       return StreamResult::WriteFailed;
     }

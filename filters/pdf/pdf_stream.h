@@ -22,9 +22,9 @@ StreamResult read_head(int fd, std::string& head, size_t size = kPdfHeadSize);
 // Writes all of `data` to `fd`.
 StreamResult write_all(int fd, std::string_view data);
 
-// Copies everything still to be read from `in_fd` to `out_fd` unchanged, with sendfile() when
-// the input is a file, splice() when either side is a pipe, and otherwise reads and writes of
-// 256 KiB. `error` (when given) receives the system's text for a failure.
+// Copies everything still to be read from `in_fd` to `out_fd` unchanged: with the kernel's copy
+// (copy_file_range, sendfile, splice) where that is the faster, otherwise with reads and writes
+// of kCopyBlock bytes (copy_method.h). `error` (when given) receives the system's text for a failure.
 StreamResult copy_stream(int in_fd, int out_fd, std::string* error = nullptr);
 
 }  // namespace norvik::pdf

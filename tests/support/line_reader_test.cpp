@@ -1,5 +1,6 @@
 // Skipping ahead in a document read from a file: the bytes in between go out unchanged (moved
-// by the kernel past what is buffered), and reading goes on at the given offset.
+// by the kernel past what is buffered, or through the filter's buffer when that is faster), and
+// reading goes on at the given offset.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "copy_method.h"
 #include "line_reader.h"
 
 using namespace norvik;
@@ -81,6 +83,50 @@ TEST(LineReader, CopiesUpToAnOffsetAndReadsOnThere) {
   Output sink;
   EXPECT_FALSE(memory.copy_to(sink, 3));
   EXPECT_TRUE(sink.text().empty());
+}
+
+TEST(Output, SendsFileBytesWhereverTheyLandWithinAPage) {
+  // About 1 MB without a repeat, so that a block sent from the wrong offset shows.
+  std::string text;
+  for (int i = 0; text.size() < 1'000'000; i++) text += std::to_string(i * 7919) + ',';
+  const std::string ahead(300, '@');  // what the output holds before the bytes, e.g. a header
+  struct Case {
+    const char* name;
+    size_t from, length;
+    bool header;  // the output starts with `ahead`, so the bytes land elsewhere within a page
+    bool through_buffer;
+  } cases[] = {
+      {"at the same place, from the start", 0, text.size(), false, false},
+      {"at the same place, a middle part", 4096, 700'001, false, false},
+      {"behind a header, from the start", 0, text.size(), true, true},
+      {"behind a header, a middle part", 1024, 700'001, true, true},
+  };
+  for (const auto& c : cases) {
+    TextFile in(text);
+    TextFile out_file(c.header ? ahead : "");
+    lseek(in.fd, static_cast<off_t>(c.from), SEEK_SET);
+    lseek(out_file.fd, c.header ? static_cast<off_t>(ahead.size()) : static_cast<off_t>(c.from), SEEK_SET);
+    EXPECT_EQ(copy_through_buffer(in.fd, out_file.fd), c.through_buffer) << c.name;
+    Output out(out_file.fd);
+    ASSERT_TRUE(out.send_from(in.fd, c.length)) << c.name;
+    ASSERT_TRUE(out.flush()) << c.name;
+    EXPECT_EQ(lseek(in.fd, 0, SEEK_CUR), static_cast<off_t>(c.from + c.length)) << c.name;
+    const std::string got = written(out_file.fd);
+    const size_t at = c.header ? ahead.size() : c.from;
+    EXPECT_TRUE(got.substr(at) == text.substr(c.from, c.length)) << c.name;
+    // Asking for more than the input holds fails rather than reporting a whole copy.
+    EXPECT_FALSE(out.send_from(in.fd, text.size())) << c.name;
+  }
+
+  // Into a pipe the kernel's copy always serves.
+  TextFile in(text);
+  lseek(in.fd, 100, SEEK_SET);
+  int p[2];
+  ASSERT_EQ(pipe(p), 0);
+  EXPECT_FALSE(copy_through_buffer(in.fd, p[1]));
+  EXPECT_FALSE(copy_through_buffer(p[0], in.fd));
+  close(p[0]);
+  close(p[1]);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "copy_method.h"
+
 namespace norvik {
 
 bool Output::write_fd(const char* data, size_t length) {
@@ -59,7 +61,7 @@ void Output::format(const char* fmt, ...) {
 
 std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
   if (fd_ >= 0 && !flush()) return limit;  // nothing more can be written; failed() tells
-  bool use_sendfile = fd_ >= 0;
+  bool use_sendfile = fd_ >= 0 && !copy_through_buffer(in_fd, fd_);
   uint64_t sent = 0;
   while (sent < limit) {
     const size_t ask = limit - sent < (1u << 30) ? static_cast<size_t>(limit - sent) : (1u << 30);
@@ -75,13 +77,13 @@ std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
       if (errno != EINTR) use_sendfile = false;
       continue;
     }
-    char block[1 << 16];
-    ssize_t n = ::read(in_fd, block, ask < sizeof block ? ask : sizeof block);
+    if (!block_) block_.reset(new char[kCopyBlock]);
+    ssize_t n = ::read(in_fd, block_.get(), ask < kCopyBlock ? ask : kCopyBlock);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return sent;
     if (failed_) return limit;
-    write(block, static_cast<size_t>(n));
+    write(block_.get(), static_cast<size_t>(n));
     sent += static_cast<uint64_t>(n);
   }
   return sent;

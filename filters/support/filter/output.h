@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ class Output {
   void format(const char* format, ...) NORVIK_PRINTF(2, 3);
 
   // Sends everything from `in_fd`'s current offset to its end, after what is buffered; the
-  // kernel copies the bytes without passing them through this process when it can. False when
+  // kernel copies the bytes without passing them through this process when that is the faster. False when
   // reading `in_fd` failed (a failed write shows in failed()).
   bool send_rest_of(int in_fd);
 
@@ -51,6 +52,7 @@ class Output {
   int fd_ = -1;
   bool failed_ = false;
   std::string buffer_;
+  std::unique_ptr<char[]> block_;  // for copies that go through this process (copy_method.h)
 };
 
 }  // namespace norvik

@@ -1,0 +1,18 @@
+#include "copy_method.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace norvik {
+
+bool copy_through_buffer(int in_fd, int out_fd) {
+  struct stat out;
+  if (fstat(out_fd, &out) != 0 || !S_ISREG(out.st_mode)) return false;
+  const off_t in_at = lseek(in_fd, 0, SEEK_CUR);
+  const off_t out_at = lseek(out_fd, 0, SEEK_CUR);
+  if (in_at < 0 || out_at < 0) return false;  // a pipe or socket on the input side
+  const long page = sysconf(_SC_PAGESIZE);
+  return page > 0 && in_at % page != out_at % page;
+}
+
+}  // namespace norvik

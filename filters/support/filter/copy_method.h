@@ -1,0 +1,21 @@
+// How the filters copy document bytes from one descriptor to another.
+#pragma once
+
+#include <cstddef>
+
+namespace norvik {
+
+// Bytes read and written at a time when a copy goes through the filter's own buffer: large
+// enough that the system calls cost little, small enough to stay in the processor's cache.
+constexpr size_t kCopyBlock = 1 << 18;
+
+// True when copying from `in_fd` to `out_fd`, from their current offsets, is faster through a
+// buffer of the filter's own than with the kernel's copy (copy_file_range, sendfile). That is
+// the case when the output is a regular file and the bytes land at another place within a page
+// than where they are read from, as they do behind a header: the kernel then copies them through
+// its pipe a part of a page at a time, up to a fifth slower than reads and writes of large
+// blocks. Into a pipe, or at the same place within a page (as cat copies), the kernel's copy is
+// the faster.
+bool copy_through_buffer(int in_fd, int out_fd);
+
+}  // namespace norvik
