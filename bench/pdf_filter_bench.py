@@ -6,9 +6,10 @@ stream, and a correct cross-reference table), then times, on that same input:
   cat            PDF -> output   (the floor: reading and writing the bytes)
   norfilter_pdf  PDF -> output   (PJL header, the PDF unchanged, end of job)
 both reading the PDF on standard input, in two set-ups:
-  into a pipe    standard output is a pipe that `cat` drains, as CUPS runs a filter (its output
-                 always goes to the next filter or the backend through a pipe);
-  into a file    standard output is a file on disk; the filter's output is checked to hold the
+  into a pipe    standard output is a pipe that `cat` drains, as CUPS runs a filter for a
+                 printer (its output goes to the next filter or the backend through a pipe);
+  into a file    standard output is a file on disk, as CUPS runs the last filter for a file:
+                 device (allowed only with FileDevice on); the output is checked to hold the
                  PDF unchanged. Behind the header the PDF's bytes no longer sit at the same
                  place in their pages as in the input, which costs the file system more per
                  byte than cat's copy at the same offsets.
