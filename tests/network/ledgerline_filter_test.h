@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "harness.h"
 #include "network_fixtures.h"
@@ -33,6 +34,20 @@ class LedgerlineFilterTest : public ::testing::Test {
   void SetUp() override {
     settings_ = std::make_unique<SystemSettings>("CABundle=" + ca_->certificate() + "\n");
     notifier_ = std::make_unique<Notifier>(bus_);
+  }
+
+  // The body of the usage report a filter sends for one job: with the tracker fields in front
+  // of every hit ("ul" only when the job's environment has LANGUAGE), the Driver event with the
+  // encoded `model`, the OS event, then one Preferences event per label.
+  static std::string expected_usage_batch(const std::string& cid, const std::map<std::string, std::string>& env,
+                                          const std::string& model, const std::vector<std::string>& preferences) {
+    const auto language = env.find("LANGUAGE");
+    const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" + cid +
+                               (language == env.end() ? "" : "&ul=" + language->second) +
+                               "&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
+    std::string batch = common + "&ea=Driver&el=" + model + "\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
+    for (const auto& label : preferences) batch += "\r\n" + common + "&ea=Preferences&el=" + label;
+    return batch;
   }
 
   // The printer configuration with the Ledgerline connection to the login server; `choice` is

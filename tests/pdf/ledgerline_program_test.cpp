@@ -260,17 +260,10 @@ TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {
     SCOPED_TRACE(job.name);
     auto r = run(job.queue, job.options, job.env);
     EXPECT_EQ(r.status, 0) << r.err;
-    // Every hit: the tracker (no "ul" without LANGUAGE), then its event.
-    const auto language = job.env.find("LANGUAGE");
-    const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" + cid +
-                               (language == job.env.end() ? "" : "&ul=" + language->second) +
-                               "&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
-    std::string expected = common + "&ea=Driver&el=" + job.model + "\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
-    for (const auto& label : job.preferences) expected += "\r\n" + common + "&ea=Preferences&el=" + label;
     auto requests = collector.requests();
     ASSERT_EQ(requests.size(), i + 1);
     EXPECT_EQ(requests[i].path, "/batch");
-    EXPECT_EQ(requests[i].body, expected);
+    EXPECT_EQ(requests[i].body, expected_usage_batch(cid, job.env, job.model, job.preferences));
   }
 
   // Another user of the machine gets another client identifier.

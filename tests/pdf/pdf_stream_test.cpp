@@ -122,11 +122,12 @@ TEST(PdfStream, CopiesUnchangedBetweenFilesPipesAndSockets) {
     EXPECT_TRUE(out.contents() == data) << "file to file";
   }
   {  // file to file behind a header, which puts every byte elsewhere within its page
-    TempFile in(data), out("\033%-12345X@PJL JOB\n");
+    const std::string header = "\033%-12345X@PJL JOB\n";
+    TempFile in(data), out(header);
     lseek(out.fd(), 0, SEEK_END);
     ASSERT_EQ(lseek(in.fd(), kPdfHeadSize, SEEK_SET), static_cast<off_t>(kPdfHeadSize));
     ASSERT_EQ(copy_stream(in.fd(), out.fd()), StreamResult::Done);
-    EXPECT_TRUE(out.contents() == "\033%-12345X@PJL JOB\n" + data.substr(kPdfHeadSize)) << "file to file, shifted";
+    EXPECT_TRUE(out.contents() == header + data.substr(kPdfHeadSize)) << "file to file, shifted";
   }
   {  // file to pipe (a document file given to the filter, the scheduler's pipe out)
     TempFile in(data);

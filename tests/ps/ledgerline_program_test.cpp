@@ -255,8 +255,7 @@ TEST_F(LedgerlineJobs, UsageReportOfAJob) {
   // With consent: one batch per job with the job's events; the same identifier for the same
   // user. Options come from the job, else the PPD's defaults.
   SettingsFile settings("Telemetry=True\n");
-  const std::string common = "v=1&aip=1&t=event&tid=UA-TEST&cid=" + usage_client_id(current_user(), usage_machine_address()) +
-                             "&ul=fr&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0&ec=Print";
+  const std::string cid = usage_client_id(current_user(), usage_machine_address());
   struct Job {
     const char* name;
     std::string queue;
@@ -283,12 +282,11 @@ TEST_F(LedgerlineJobs, UsageReportOfAJob) {
     if (i == 0) {
       EXPECT_EQ(r.out, without.out);  // the report changes nothing in the job
     }
-    std::string expected = common + "&ea=Driver&el=Norvik%20C400%20MFP\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
-    for (const auto& label : job.preferences) expected += "\r\n" + common + "&ea=Preferences&el=" + label;
     auto requests = collector.requests();
     ASSERT_EQ(requests.size(), i + 1) << job.name;
     EXPECT_EQ(requests[i].path, "/batch");
-    EXPECT_EQ(requests[i].body, expected) << job.name;
+    EXPECT_EQ(requests[i].body, expected_usage_batch(cid, {{"LANGUAGE", "fr"}}, "Norvik%20C400%20MFP", job.preferences))
+        << job.name;
   }
 
   // A dead or silent collector: the same printer job, within about a second.

@@ -118,7 +118,7 @@ TEST(Output, SendsFileBytesWhereverTheyLandWithinAPage) {
     EXPECT_FALSE(out.send_from(in.fd, text.size())) << c.name;
   }
 
-  // Into a pipe the kernel's copy always serves.
+  // With a pipe on either side the kernel's copy always serves.
   TextFile in(text);
   lseek(in.fd, 100, SEEK_SET);
   int p[2];

@@ -26,8 +26,8 @@ class Output {
   void format(const char* format, ...) NORVIK_PRINTF(2, 3);
 
   // Sends everything from `in_fd`'s current offset to its end, after what is buffered; the
-  // kernel copies the bytes without passing them through this process when that is the faster. False when
-  // reading `in_fd` failed (a failed write shows in failed()).
+  // kernel copies the bytes without passing them through this process when that is the faster
+  // (copy_method.h). False when reading `in_fd` failed (a failed write shows in failed()).
   bool send_rest_of(int in_fd);
 
   // Sends the next `length` bytes of `in_fd` from its current offset, as send_rest_of() does.
