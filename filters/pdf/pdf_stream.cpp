@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 
 #include "copy_method.h"
 
@@ -103,16 +102,16 @@ StreamResult copy_stream(int in_fd, int out_fd, std::string* error) {
     if (k != Kernel::Unsupported) return result_of(k);
   }
 
-  std::unique_ptr<char[]> block(new char[kCopyBlock]);
+  CopyBuffer block;
   for (;;) {
-    ssize_t n = ::read(in_fd, block.get(), kCopyBlock);
+    ssize_t n = ::read(in_fd, block.data(), kCopyBlock);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       if (error) *error = strerror(errno);
       return StreamResult::ReadFailed;
     }
     if (n == 0) return StreamResult::Done;
-    if (write_all(out_fd, std::string_view(block.get(), static_cast<size_t>(n))) != StreamResult::Done) {
+    if (write_all(out_fd, std::string_view(block.data(), static_cast<size_t>(n))) != StreamResult::Done) {
       if (error) *error = strerror(errno);
       return StreamResult::WriteFailed;
     }

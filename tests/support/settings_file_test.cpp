@@ -139,6 +139,8 @@ TEST_F(UserFiles, UntrustedFilesReadAsAbsent) {
   JobArgs as_other = args();
   as_other.user = "daemon";
   EXPECT_EQ(read_setting_from_file(config_path(), "daemon", "CustomAccountID"), std::nullopt);
+  // Read as a user this system does not know: there is no owner to check the file against.
+  EXPECT_EQ(read_setting_from_file(config_path(), "no-such-account", "CustomAccountID"), std::nullopt);
 
   // A link to a file is never followed.
   std::string target = dir_ + "/" + printer_ + ".target";

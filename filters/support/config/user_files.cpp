@@ -49,6 +49,12 @@ static bool owned_and_private(const struct stat& st, uid_t uid) {
 
 UserFileRead read_trusted_user_file(const std::string& path, const std::string& user, std::string& text) {
   text.clear();
+
+  // The account is looked up only once there is a file to check it against: most jobs come
+  // without one, and asking the name services about a user this system does not know (a job
+  // sent from another computer) costs milliseconds.
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return UserFileRead::Missing;
   auto uid = account_uid(user);
   if (!uid) return UserFileRead::Missing;
 
@@ -63,7 +69,6 @@ UserFileRead read_trusted_user_file(const std::string& path, const std::string& 
   // O_NONBLOCK: opening a FIFO must not wait for a writer before the type check below.
   int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return UserFileRead::Missing;
-  struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !owned_and_private(st, *uid)) {
     close(fd);
     return UserFileRead::Missing;

@@ -1,5 +1,6 @@
 #include "copy_method.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,19 @@ bool copy_through_buffer(int in_fd, int out_fd) {
   if (in_at < 0 || out_at < 0) return false;  // a pipe or socket on the input side
   const long page = sysconf(_SC_PAGESIZE);
   return page > 0 && in_at % page != out_at % page;
+}
+
+CopyBuffer::CopyBuffer() {
+  void* pages = mmap(nullptr, kCopyBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  mapped_ = pages != MAP_FAILED;
+  data_ = mapped_ ? static_cast<char*>(pages) : new char[kCopyBlock];
+}
+
+CopyBuffer::~CopyBuffer() {
+  if (mapped_)
+    munmap(data_, kCopyBlock);
+  else
+    delete[] data_;
 }
 
 }  // namespace norvik

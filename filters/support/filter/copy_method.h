@@ -18,4 +18,21 @@ constexpr size_t kCopyBlock = 1 << 18;
 // the faster.
 bool copy_through_buffer(int in_fd, int out_fd);
 
+// kCopyBlock bytes for a copy through the filter, with all their pages in place from the start:
+// mapping them in one system call costs a fraction of the page fault each page would otherwise
+// take on the first read into it (on a virtual machine, far more than the copy itself).
+class CopyBuffer {
+ public:
+  CopyBuffer();
+  ~CopyBuffer();
+  CopyBuffer(const CopyBuffer&) = delete;
+  CopyBuffer& operator=(const CopyBuffer&) = delete;
+
+  char* data() const { return data_; }
+
+ private:
+  char* data_;
+  bool mapped_;  // from mmap; otherwise from new[] (when the mapping was refused)
+};
+
 }  // namespace norvik

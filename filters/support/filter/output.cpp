@@ -77,13 +77,13 @@ std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
       if (errno != EINTR) use_sendfile = false;
       continue;
     }
-    if (!block_) block_.reset(new char[kCopyBlock]);
-    ssize_t n = ::read(in_fd, block_.get(), ask < kCopyBlock ? ask : kCopyBlock);
+    if (!block_) block_ = std::make_unique<CopyBuffer>();
+    ssize_t n = ::read(in_fd, block_->data(), ask < kCopyBlock ? ask : kCopyBlock);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return sent;
     if (failed_) return limit;
-    write(block_.get(), static_cast<size_t>(n));
+    write(block_->data(), static_cast<size_t>(n));
     sent += static_cast<uint64_t>(n);
   }
   return sent;

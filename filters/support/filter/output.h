@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "copy_method.h"
 #include "cups_message.h"
 
 namespace norvik {
@@ -52,7 +53,7 @@ class Output {
   int fd_ = -1;
   bool failed_ = false;
   std::string buffer_;
-  std::unique_ptr<char[]> block_;  // for copies that go through this process (copy_method.h)
+  std::unique_ptr<CopyBuffer> block_;  // for copies that go through this process
 };
 
 }  // namespace norvik
