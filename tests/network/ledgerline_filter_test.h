@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,28 @@ class LedgerlineFilterTest : public ::testing::Test {
     std::string batch = common + "&ea=Driver&el=" + model + "\r\n" + common + "&ea=OS&el=Linux%20-%20Unknown";
     for (const auto& label : preferences) batch += "\r\n" + common + "&ea=Preferences&el=" + label;
     return batch;
+  }
+
+  // A copy of `ppd` in `dir` whose model name is 50 times "a b/", a line feed (PPD lines hold 255
+  // bytes at most) and 15 times "a b/": 261 bytes, 523 when encoded.
+  static std::string long_model_ppd(const std::string& ppd, const harness::TempDir& dir) {
+    std::string text = harness::readFile(ppd);
+    std::string model;
+    for (int i = 0; i < 65; i++) model += i == 50 ? "\na b/" : "a b/";
+    const std::string from = "*ModelName: \"Norvik C400 MFP\"";
+    size_t at = text.find(from);
+    if (at == std::string::npos) throw std::runtime_error("no model name in " + ppd);
+    text.replace(at, from.size(), "*ModelName: \"" + model + "\"");
+    harness::writeFile(dir.file("long-model.ppd"), text);
+    return dir.file("long-model.ppd");
+  }
+
+  // The Driver label of the usage report for that model, cut to 499 encoded bytes: 50 times
+  // "a b/", the line feed, 12 times "a b/".
+  static std::string long_model_label() {
+    std::string label;
+    for (int n = 0; n < 62; n++) label += n == 50 ? "%0Aa%20b%2F" : "a%20b%2F";
+    return label;
   }
 
   // The printer configuration with the Ledgerline connection to the login server; `choice` is

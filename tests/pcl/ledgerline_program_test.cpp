@@ -36,20 +36,6 @@ std::string make_raster() {
   return r.out;
 }
 
-// A copy of `ppd` in `dir` whose model name is 50 times "a b/", a line feed (PPD lines hold 255
-// bytes at most) and 15 times "a b/": 261 bytes, 523 when encoded.
-std::string long_model_ppd(const std::string& ppd, const harness::TempDir& dir) {
-  std::string text = harness::readFile(ppd);
-  std::string model;
-  for (int i = 0; i < 65; i++) model += i == 50 ? "\na b/" : "a b/";
-  const std::string from = "*ModelName: \"Norvik C400 MFP\"";
-  size_t at = text.find(from);
-  if (at == std::string::npos) throw std::runtime_error("no model name in " + ppd);
-  text.replace(at, from.size(), "*ModelName: \"" + model + "\"");
-  harness::writeFile(dir.file("long-model.ppd"), text);
-  return dir.file("long-model.ppd");
-}
-
 // Raster made once for the suite, on top of the shared CA, bus and notifier.
 class LedgerlineRasterJobs : public network_testing::LedgerlineFilterTest {
  protected:
@@ -218,9 +204,6 @@ TEST_F(LedgerlineRasterJobs, UsageReportOfJobs) {
   SettingsFile settings("Telemetry=True\n");
   const std::string cid = norvik::usage_client_id(current_user(), norvik::usage_machine_address());
   harness::TempDir ppd_dir("norvik-usage-ppd");
-  // The label cut to 499 encoded bytes: 50 times "a b/", the line feed, 12 times "a b/".
-  std::string long_model;
-  for (int n = 0; n < 62; n++) long_model += n == 50 ? "%0Aa%20b%2F" : "a%20b%2F";
   struct Job {
     const char* name;
     std::string queue;
@@ -246,7 +229,7 @@ TEST_F(LedgerlineRasterJobs, UsageReportOfJobs) {
       {"long model name with blanks and slashes, no LANGUAGE", "UsageRasterDefaults", "Duplex=None ColorModel=Gray",
        {"Duplex%3AONESIDED", "ColorMode%3AMONOCHROME", "DorEzuva%3AOFF", "PDL%3APJL", "Staple%3AOFF", "Punch%3AOFF",
         "JobAccounting%3AOFF", "UserLogin%3AOFF"},
-       long_model, {{"PPD", long_model_ppd(ras_ppd(), ppd_dir)}}},
+       long_model_label(), {{"PPD", long_model_ppd(ras_ppd(), ppd_dir)}}},
   };
   for (size_t i = 0; i < std::size(jobs); i++) {
     const Job& job = jobs[i];
