@@ -103,8 +103,9 @@ StreamResult copy_stream(int in_fd, int out_fd, std::string* error) {
   }
 
   CopyBuffer block;
+  off_t out_at = lseek(out_fd, 0, SEEK_CUR);
   for (;;) {
-    ssize_t n = ::read(in_fd, block.data(), kCopyBlock);
+    ssize_t n = ::read(in_fd, block.data(), block_to_boundary(out_at));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       if (error) *error = strerror(errno);
@@ -115,6 +116,7 @@ StreamResult copy_stream(int in_fd, int out_fd, std::string* error) {
       if (error) *error = strerror(errno);
       return StreamResult::WriteFailed;
     }
+    if (out_at >= 0) out_at += n;
   }
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "copy_method.h"
+
 namespace norvik::pdf {
 namespace {
 
@@ -121,13 +123,14 @@ TEST(PdfStream, CopiesUnchangedBetweenFilesPipesAndSockets) {
     ASSERT_EQ(copy_stream(in.fd(), out.fd()), StreamResult::Done);
     EXPECT_TRUE(out.contents() == data) << "file to file";
   }
-  {  // file to file behind a header, which puts every byte elsewhere within its page
-    const std::string header = "\033%-12345X@PJL JOB\n";
+  // File to file behind a header, which puts every byte elsewhere within its page; the second
+  // header leaves the output on a block boundary, where the first read is a whole block.
+  for (const std::string& header : {std::string("\033%-12345X@PJL JOB\n"), std::string(kCopyBlock, '@')}) {
     TempFile in(data), out(header);
     lseek(out.fd(), 0, SEEK_END);
     ASSERT_EQ(lseek(in.fd(), kPdfHeadSize, SEEK_SET), static_cast<off_t>(kPdfHeadSize));
     ASSERT_EQ(copy_stream(in.fd(), out.fd()), StreamResult::Done);
-    EXPECT_TRUE(out.contents() == header + data.substr(kPdfHeadSize)) << "file to file, shifted";
+    EXPECT_TRUE(out.contents() == header + data.substr(kPdfHeadSize)) << "file to file, shifted " << header.size();
   }
   {  // file to pipe (a document file given to the filter, the scheduler's pipe out)
     TempFile in(data);

@@ -89,30 +89,32 @@ TEST(Output, SendsFileBytesWhereverTheyLandWithinAPage) {
   // About 1 MB without a repeat, so that a block sent from the wrong offset shows.
   std::string text;
   for (int i = 0; text.size() < 1'000'000; i++) text += std::to_string(i * 7919) + ',';
-  const std::string ahead(300, '@');  // what the output holds before the bytes, e.g. a header
   struct Case {
     const char* name;
     size_t from, length;
-    bool header;  // the output starts with `ahead`, so the bytes land elsewhere within a page
+    size_t header;  // bytes the output holds before the copy (a header puts them elsewhere within a page)
     bool through_buffer;
   } cases[] = {
-      {"at the same place, from the start", 0, text.size(), false, false},
-      {"at the same place, a middle part", 4096, 700'001, false, false},
-      {"behind a header, from the start", 0, text.size(), true, true},
-      {"behind a header, a middle part", 1024, 700'001, true, true},
+      {"at the same place, from the start", 0, text.size(), 0, false},
+      {"at the same place, a middle part", 4096, 700'001, 0, false},
+      {"behind a header, from the start", 0, text.size(), 300, true},
+      {"behind a header, a middle part", 1024, 700'001, 300, true},
+      // The output already stands on a block boundary: the first read is a whole block.
+      {"behind a header of a whole block", 1024, 700'001, kCopyBlock, true},
   };
   for (const auto& c : cases) {
+    const std::string ahead(c.header, '@');
     TextFile in(text);
-    TextFile out_file(c.header ? ahead : "");
+    TextFile out_file(ahead);
     lseek(in.fd, static_cast<off_t>(c.from), SEEK_SET);
-    lseek(out_file.fd, c.header ? static_cast<off_t>(ahead.size()) : static_cast<off_t>(c.from), SEEK_SET);
+    lseek(out_file.fd, c.header ? static_cast<off_t>(c.header) : static_cast<off_t>(c.from), SEEK_SET);
     EXPECT_EQ(copy_through_buffer(in.fd, out_file.fd), c.through_buffer) << c.name;
     Output out(out_file.fd);
     ASSERT_TRUE(out.send_from(in.fd, c.length)) << c.name;
     ASSERT_TRUE(out.flush()) << c.name;
     EXPECT_EQ(lseek(in.fd, 0, SEEK_CUR), static_cast<off_t>(c.from + c.length)) << c.name;
     const std::string got = written(out_file.fd);
-    const size_t at = c.header ? ahead.size() : c.from;
+    const size_t at = c.header ? c.header : c.from;
     EXPECT_TRUE(got.substr(at) == text.substr(c.from, c.length)) << c.name;
     // Asking for more than the input holds fails rather than reporting a whole copy.
     EXPECT_FALSE(out.send_from(in.fd, text.size())) << c.name;

@@ -1,6 +1,8 @@
 // How the filters copy document bytes from one descriptor to another.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 
 namespace norvik {
@@ -17,6 +19,16 @@ constexpr size_t kCopyBlock = 1 << 18;
 // blocks. Into a pipe, or at the same place within a page (as cat copies), the kernel's copy is
 // the faster.
 bool copy_through_buffer(int in_fd, int out_fd);
+
+// How many bytes to read next in a copy through the filter's buffer, when the output file is
+// at `out_at`: enough to reach the next multiple of kCopyBlock in the output, so that after the
+// first block every write covers one whole, aligned kCopyBlock of the file. The file system
+// then fills each stretch of its page cache in one go; writes that straddle two of them (the
+// header shifts every block) cost about a sixth more. A negative `out_at` (not known) gives
+// a whole block.
+inline size_t block_to_boundary(off_t out_at) {
+  return out_at < 0 ? kCopyBlock : kCopyBlock - static_cast<size_t>(out_at) % kCopyBlock;
+}
 
 // kCopyBlock bytes for a copy through the filter, with all their pages in place from the start:
 // mapping them in one system call costs a fraction of the page fault each page would otherwise

@@ -62,6 +62,9 @@ void Output::format(const char* fmt, ...) {
 std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
   if (fd_ >= 0 && !flush()) return limit;  // nothing more can be written; failed() tells
   bool use_sendfile = fd_ >= 0 && !copy_through_buffer(in_fd, fd_);
+  // Where the output file stands (nothing is buffered now), for reads that keep the writes on
+  // block boundaries; -1 when the kernel copies or there is no file.
+  off_t out_at = use_sendfile || fd_ < 0 ? -1 : lseek(fd_, 0, SEEK_CUR);
   uint64_t sent = 0;
   while (sent < limit) {
     const size_t ask = limit - sent < (1u << 30) ? static_cast<size_t>(limit - sent) : (1u << 30);
@@ -78,13 +81,15 @@ std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
       continue;
     }
     if (!block_) block_ = std::make_unique<CopyBuffer>();
-    ssize_t n = ::read(in_fd, block_->data(), ask < kCopyBlock ? ask : kCopyBlock);
+    const size_t block = block_to_boundary(out_at);
+    ssize_t n = ::read(in_fd, block_->data(), ask < block ? ask : block);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return sent;
     if (failed_) return limit;
     write(block_->data(), static_cast<size_t>(n));
     sent += static_cast<uint64_t>(n);
+    if (out_at >= 0) out_at += n;
   }
   return sent;
 }
