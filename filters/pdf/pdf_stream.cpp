@@ -103,21 +103,14 @@ StreamResult copy_stream(int in_fd, int out_fd, std::string* error) {
   }
 
   CopyBuffer block;
-  off_t out_at = lseek(out_fd, 0, SEEK_CUR);
-  for (;;) {
-    ssize_t n = ::read(in_fd, block.data(), block_to_boundary(out_at));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (error) *error = strerror(errno);
-      return StreamResult::ReadFailed;
-    }
-    if (n == 0) return StreamResult::Done;
-    if (write_all(out_fd, std::string_view(block.data(), static_cast<size_t>(n))) != StreamResult::Done) {
-      if (error) *error = strerror(errno);
-      return StreamResult::WriteFailed;
-    }
-    if (out_at >= 0) out_at += n;
-  }
+  uint64_t sent = 0;
+  const BlockCopy copied =
+      copy_blocks(in_fd, out_fd, block, UINT64_MAX, sent, [out_fd](const char* data, size_t length) {
+        return write_all(out_fd, std::string_view(data, length)) == StreamResult::Done;
+      });
+  if (copied == BlockCopy::Done) return StreamResult::Done;
+  if (error) *error = strerror(errno);
+  return copied == BlockCopy::ReadFailed ? StreamResult::ReadFailed : StreamResult::WriteFailed;
 }
 
 }  // namespace norvik::pdf

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace norvik {
 
 bool copy_through_buffer(int in_fd, int out_fd) {
@@ -27,6 +29,23 @@ CopyBuffer::~CopyBuffer() {
     munmap(data_, kCopyBlock);
   else
     delete[] data_;
+}
+
+BlockCopy copy_blocks(int in_fd, int out_fd, CopyBuffer& buffer, uint64_t limit, uint64_t& sent,
+                      const std::function<bool(const char* data, size_t length)>& write) {
+  off_t out_at = lseek(out_fd, 0, SEEK_CUR);  // -1 for a pipe: whole blocks
+  while (sent < limit) {
+    const size_t block = block_to_boundary(out_at);
+    const size_t ask = limit - sent < block ? static_cast<size_t>(limit - sent) : block;
+    ssize_t n = ::read(in_fd, buffer.data(), ask);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return BlockCopy::ReadFailed;
+    if (n == 0) break;
+    if (!write(buffer.data(), static_cast<size_t>(n))) return BlockCopy::WriteFailed;
+    sent += static_cast<uint64_t>(n);
+    if (out_at >= 0) out_at += n;
+  }
+  return BlockCopy::Done;
 }
 
 }  // namespace norvik

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 
 namespace norvik {
 
@@ -46,5 +48,14 @@ class CopyBuffer {
   char* data_;
   bool mapped_;  // from mmap; otherwise from new[] (when the mapping was refused)
 };
+
+enum class BlockCopy { Done, ReadFailed, WriteFailed };
+
+// The copy through the filter's buffer: reads `in_fd` from its current offset into `buffer`,
+// each read sized by block_to_boundary() from where the output file `out_fd` stands, and hands
+// each block to `write` (false: the write failed), up to `limit` bytes or the end of the input.
+// `sent` counts the bytes handed on; on a failure errno tells why.
+BlockCopy copy_blocks(int in_fd, int out_fd, CopyBuffer& buffer, uint64_t limit, uint64_t& sent,
+                      const std::function<bool(const char* data, size_t length)>& write);
 
 }  // namespace norvik

@@ -61,37 +61,31 @@ void Output::format(const char* fmt, ...) {
 
 std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
   if (fd_ >= 0 && !flush()) return limit;  // nothing more can be written; failed() tells
-  bool use_sendfile = fd_ >= 0 && !copy_through_buffer(in_fd, fd_);
-  // Where the output file stands (nothing is buffered now), for reads that keep the writes on
-  // block boundaries; -1 when the kernel copies or there is no file.
-  off_t out_at = use_sendfile || fd_ < 0 ? -1 : lseek(fd_, 0, SEEK_CUR);
   uint64_t sent = 0;
-  while (sent < limit) {
-    const size_t ask = limit - sent < (1u << 30) ? static_cast<size_t>(limit - sent) : (1u << 30);
-    if (use_sendfile) {
+  if (fd_ >= 0 && !copy_through_buffer(in_fd, fd_)) {
+    while (sent < limit) {
+      const size_t ask = limit - sent < (1u << 30) ? static_cast<size_t>(limit - sent) : (1u << 30);
       ssize_t n = sendfile(fd_, in_fd, nullptr, ask);
       if (n > 0) {
         sent += static_cast<uint64_t>(n);
         continue;
       }
       if (n == 0) return sent;
-      // Not supported for this pair of files, or a failure on either side: the plain loop
+      // Not supported for this pair of files, or a failure on either side: the buffered copy
       // below goes on from the same place and tells a read failure from a write failure.
-      if (errno != EINTR) use_sendfile = false;
-      continue;
+      if (errno != EINTR) break;
     }
-    if (!block_) block_ = std::make_unique<CopyBuffer>();
-    const size_t block = block_to_boundary(out_at);
-    ssize_t n = ::read(in_fd, block_->data(), ask < block ? ask : block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return sent;
-    if (failed_) return limit;
-    write(block_->data(), static_cast<size_t>(n));
-    sent += static_cast<uint64_t>(n);
-    if (out_at >= 0) out_at += n;
   }
-  return sent;
+  if (sent == limit) return sent;
+  // Small blocks join the buffer (nothing is buffered now, so the file's offset is where the
+  // next byte lands); a failed write stops the copy, and failed() tells.
+  if (!block_) block_ = std::make_unique<CopyBuffer>();
+  const BlockCopy copied = copy_blocks(in_fd, fd_, *block_, limit, sent, [this](const char* data, size_t length) {
+    write(data, length);
+    return !failed_;
+  });
+  if (copied == BlockCopy::ReadFailed) return std::nullopt;
+  return copied == BlockCopy::WriteFailed ? limit : sent;
 }
 
 bool Output::send_rest_of(int in_fd) { return send_up_to(in_fd, UINT64_MAX).has_value(); }
