@@ -68,8 +68,8 @@ class LineReader {
   // Copies everything from offset() up to the input offset `to` (a line start) to `out` and
   // goes on reading there; bytes not yet read from the descriptor are moved by the kernel
   // without passing through this process. False, with nothing copied, when `to` lies before
-  // offset() or beyond the input, or the bytes would bypass a tap; false with failed() when
-  // the input could not be read.
+  // offset() or the bytes would bypass a tap; false with failed() when the input could not be
+  // read or ends before `to` (what there was has been copied).
   bool copy_to(Output& out, uint64_t to);
 
   // True once reading the descriptor has failed (not at a normal end of the input).
