@@ -11,10 +11,11 @@ both reading the PDF on standard input, in two set-ups:
   into a file    standard output is a file on disk, as CUPS runs the last filter for a file:
                  device (allowed only with FileDevice on); the output is checked to hold the
                  PDF unchanged. Behind the header the PDF's bytes no longer sit at the same
-                 place in their pages as in the input, which costs the file system more per
-                 byte than cat's copy at the same offsets.
-Each is run several times; the best wall time counts. Peak memory (maximum resident set) is
-reported by GNU time for each child. Both are also run on a PDF a fifth of the size: the
+                 place in their pages as in the input; the filter sizes its reads so that
+                 its writes after the first cover whole blocks of the output file.
+cat and the filter run in turn, round after round, so that a change in the machine's load
+weighs on both alike; the best wall time of each counts. Peak memory (maximum resident set)
+is reported by GNU time for each child. Both are also run on a PDF a fifth of the size: the
 filter's memory must not grow with the document, and the difference between the two sizes
 gives the time per byte apart from the fixed start-up.
 
@@ -27,7 +28,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from timing import best_of  # noqa: E402
+from timing import side_by_side  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PPD = os.path.join(ROOT, "tests", "fixtures", "ppd", "norvik-c400-pdf.ppd")
@@ -110,14 +111,19 @@ def main():
         make_pdf(small, max(1, opts.megabytes // 5))
 
         out = os.path.join(tmp, "out")
-        pipe_cat_t, pipe_cat_m = best_of(opts.runs, ["/bin/cat"], big, out, env, into_pipe=True)
-        pipe_pdf_t, pipe_pdf_m = best_of(opts.runs, [filt] + job, big, out, env, argv0="BenchPrinter", into_pipe=True)
-        cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], big, out, env)
-        pdf_t, pdf_m = best_of(opts.runs, [filt] + job, big, out, env, argv0="BenchPrinter")
+        def cat(pdf, **kwargs):
+            return (["/bin/cat"], pdf, out, env), kwargs
+
+        def ours(pdf, **kwargs):
+            return ([filt] + job, pdf, out, env), dict(kwargs, argv0="BenchPrinter")
+
+        # Each pair runs side by side, cat and the filter in turn; the filter writes last.
+        (pipe_cat_t, pipe_cat_m), (pipe_pdf_t, pipe_pdf_m) = side_by_side(
+            opts.runs, cat(big, into_pipe=True), ours(big, into_pipe=True))
+        (cat_t, cat_m), (pdf_t, pdf_m) = side_by_side(opts.runs, cat(big), ours(big))
         if not holds_pdf_unchanged(out, big):
             sys.exit("norfilter_pdf's output does not hold the PDF unchanged")
-        small_t, small_m = best_of(opts.runs, [filt] + job, small, out, env, argv0="BenchPrinter")
-        small_cat_t, _ = best_of(opts.runs, ["/bin/cat"], small, out, env)
+        (small_cat_t, _), (small_t, small_m) = side_by_side(opts.runs, cat(small), ours(small))
 
         mb = os.path.getsize(big) / 1e6
         print(f"document: {pages} pages, {mb:.1f} MB PDF; best of {opts.runs} runs")

@@ -40,3 +40,17 @@ def best_of(runs, *args, **kwargs):
     """The best time and the highest peak memory of `runs` runs."""
     results = [run_once(*args, **kwargs) for _ in range(runs)]
     return min(r[0] for r in results), max(r[1] for r in results)
+
+
+def side_by_side(runs, *programs):
+    """Best time and highest peak memory of each program over `runs` rounds, in the order given.
+
+    Each program is a pair (args, kwargs) for run_once. Every round runs each program once, in
+    turn, so that a change in the machine's load during the benchmark weighs on all of them
+    alike instead of on whichever ran its block of runs at the time."""
+    results = [[] for _ in programs]
+    for _ in range(runs):
+        for done, (args, kwargs) in zip(results, programs):
+            done.append(run_once(*args, **kwargs))
+    return [(min(r[0] for r in done), max(r[1] for r in done)) for done in results]
+
