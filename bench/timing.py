@@ -53,4 +53,3 @@ def side_by_side(runs, *programs):
         for done, (args, kwargs) in zip(results, programs):
             done.append(run_once(*args, **kwargs))
     return [(min(r[0] for r in done), max(r[1] for r in done)) for done in results]
-
