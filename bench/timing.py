@@ -38,8 +38,7 @@ def run_once(argv, stdin_path, stdout_path, env, argv0=None, into_pipe=False):
 
 def best_of(runs, *args, **kwargs):
     """The best time and the highest peak memory of `runs` runs."""
-    results = [run_once(*args, **kwargs) for _ in range(runs)]
-    return min(r[0] for r in results), max(r[1] for r in results)
+    return side_by_side(runs, (args, kwargs))[0]
 
 
 def side_by_side(runs, *programs):
