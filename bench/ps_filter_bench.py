@@ -10,8 +10,9 @@ On each, it times:
   pstops     raw document -> prepared document (CUPS's own PostScript filter)
   norfilter  prepared document -> printer job  (this project's filter)
 and norfilter again with a watermark switched on, and with ten inserted sheets (which sends
-the pages through the page stream). Each is run several times; the best wall time counts. Peak memory (maximum resident set) is
-reported by GNU time for each child. norfilter is also run on a document a fifth of the size,
+the pages through the page stream). All of them run in turn, round after round, so that a
+change in the machine's load weighs on each alike; the best wall time of each counts. Peak
+memory (maximum resident set) is reported by GNU time for each child. norfilter is also run on a document a fifth of the size,
 to show whether its memory grows with the document.
 
 Usage: ps_filter_bench.py BUILD_DIR [--pages N] [--text-pages N] [--runs N]
@@ -23,7 +24,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from timing import best_of, run_once  # noqa: E402
+from timing import best_of, run_once, side_by_side  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PPD = os.path.join(ROOT, "tests", "fixtures", "ppd", "norvik-c400-ps.ppd")
@@ -96,11 +97,13 @@ def main():
 
         def measure(name, raw, prepared, pages):
             mb = os.path.getsize(prepared) / 1e6
-            cat_t, cat_m = best_of(opts.runs, ["/bin/cat"], prepared, out, env)
-            pstops_t, pstops_m = best_of(opts.runs, [PSTOPS] + job, raw, out, env)
-            nf_t, nf_m = best_of(opts.runs, [norfilter] + job, prepared, out, env, argv0="BenchPrinter")
-            extra = [(label,) + best_of(opts.runs, [norfilter] + args, prepared, out, env, argv0="BenchPrinter")
-                     for label, args in variants(pages)]
+            # All programs run in turn, round after round, so that a change in the machine's load
+            # weighs on each alike.
+            ours = [(("",), job)] + [((label,), args) for label, args in variants(pages)]
+            (cat_t, cat_m), (pstops_t, pstops_m), *mine = side_by_side(
+                opts.runs, ((["/bin/cat"], prepared, out, env), {}), (([PSTOPS] + job, raw, out, env), {}),
+                *[(([norfilter] + args, prepared, out, env), {"argv0": "BenchPrinter"}) for _, args in ours])
+            (nf_t, nf_m), extra = mine[0], [label + result for (label, _), result in zip(ours[1:], mine[1:])]
             print(f"\n{name}: {mb:.1f} MB prepared, {os.path.getsize(prepared) / sum(1 for _ in open(prepared, 'rb')):.1f} "
                   f"bytes per line; best of {opts.runs} runs")
             print(f"{'program':<22}{'seconds':>10}{'MB/s':>10}{'peak KB':>10}")
