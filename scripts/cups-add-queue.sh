@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Adds (or replaces) a print queue on a private scheduler started by
-# scripts/cups-start.sh. Jobs printed to it are written to OUTPUT_FILE.
+# scripts/cups-start.sh, with the suite's operation policy (norvik). Jobs printed to it are
+# written to OUTPUT_FILE.
 #
 #   scripts/cups-add-queue.sh STATE_DIR QUEUE PPD OUTPUT_FILE
 set -euo pipefail
@@ -33,7 +34,9 @@ chmod 0664 "$OUTPUT"
 
 # lpadmin warns that PPD drivers are deprecated; that notice is expected and
 # filtered out, anything else it says is passed on.
-if ! err=$(lpadmin -p "$QUEUE" -E -v "file://$OUTPUT" -P "$PPD" -o printer-error-policy=abort-job 2>&1); then
+# The queue uses the suite's operation policy, as the README's lpadmin line sets it.
+if ! err=$(lpadmin -p "$QUEUE" -E -v "file://$OUTPUT" -P "$PPD" -o printer-error-policy=abort-job \
+             -o printer-op-policy=norvik 2>&1); then
   echo "cups-add-queue: lpadmin failed for $QUEUE:" >&2
   printf '%s\n' "$err" >&2
   exit 1

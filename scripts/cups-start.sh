@@ -64,6 +64,9 @@ for arg in "$@"; do
   FILTER_PROGS+=("$prog")
 done
 
+POLICY=${NORVIK_CUPS_POLICY:-$here/../packaging/cups/norvik-policy.conf}
+[ -f "$POLICY" ] || fail "operation policy file not found: $POLICY"
+
 SOCKET=$(norvik_socket_for "$STATE")
 [ "$(printf '%s' "$SOCKET" | wc -c)" -le "$NORVIK_SOCKET_MAX" ] ||
   fail "socket path longer than $NORVIK_SOCKET_MAX bytes: $SOCKET"
@@ -189,7 +192,11 @@ Timeout 60
     Order deny,allow
   </Limit>
 </Policy>
+
 EOF
+# The operation policy the suite's queues use (scripts/cups-add-queue.sh sets it on each queue):
+# the file that ships, or the one named by NORVIK_CUPS_POLICY (an installed copy).
+cat "$POLICY" >>"$STATE/conf/cupsd.conf"
 chmod 0644 "$STATE/conf/cupsd.conf" "$STATE/conf/cups-files.conf"
 echo "$SOCKET" >"$STATE/cups-server"
 

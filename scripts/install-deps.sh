@@ -14,6 +14,8 @@ packages=(
   printer-driver-hpcups
   # test certificate authority, reference DES encryption, running tests as another user (setpriv)
   openssl util-linux
+  # the per-user directory helper, run through polkit: polkitd, pkexec and the system bus
+  polkitd pkexec
 )
 
 if [ "$(id -u)" -ne 0 ]; then

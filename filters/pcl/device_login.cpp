@@ -12,10 +12,6 @@ namespace norvik::pcl {
 
 namespace {
 
-// Default key and initial vector, for a system without its settings file.
-constexpr const char* kDefaultKey = "4e6f72764b5d31a7";
-constexpr const char* kDefaultIv = "19c3a5e7072b4d6f";
-
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -35,8 +31,9 @@ bool decode_hex(std::string_view hex, unsigned char* out, size_t capacity) {
   return true;
 }
 
-bool setting_bytes(const char* key, const char* fallback, unsigned char out[8]) {
-  std::string text = system_setting(key, fallback);
+// No built-in key: without the site's key and initial vector the options are not decrypted.
+bool setting_bytes(const char* key, unsigned char out[8]) {
+  std::string text = system_setting(key, "");
   bool ok = text.size() == 16 && decode_hex(text, out, 8);
   OPENSSL_cleanse(text.data(), text.size());
   return ok;
@@ -73,11 +70,20 @@ std::optional<std::string> decrypt_login_option(std::string_view hex) {
   unsigned char key[8];
   unsigned char iv[8];
   std::optional<std::string> result;
-  if (setting_bytes("LoginDesKey", kDefaultKey, key) && setting_bytes("LoginDesIV", kDefaultIv, iv))
+  if (setting_bytes("LoginDesKey", key) && setting_bytes("LoginDesIV", iv))
     result = decrypt_login_option(hex, key, iv);
   OPENSSL_cleanse(key, sizeof key);
   OPENSSL_cleanse(iv, sizeof iv);
   return result;
+}
+
+bool login_key_configured() {
+  unsigned char key[8];
+  unsigned char iv[8];
+  const bool ok = setting_bytes("LoginDesKey", key) && setting_bytes("LoginDesIV", iv);
+  OPENSSL_cleanse(key, sizeof key);
+  OPENSSL_cleanse(iv, sizeof iv);
+  return ok;
 }
 
 }  // namespace norvik::pcl

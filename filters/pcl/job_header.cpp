@@ -8,11 +8,13 @@
 #include <ctime>
 
 #include "colour_adjustment.h"
+#include "cups_message.h"
 #include "device_login.h"
 #include "pcl_ledgerline.h"
 #include "raw_option.h"
 #include "safe_text.h"
 #include "stored_value.h"
+#include "system_settings.h"
 
 namespace norvik::pcl {
 
@@ -69,6 +71,12 @@ void apply_rules(std::string& out, const PclJob& job, const CommandRule* rules, 
 void append_job_login(std::string& out, const PclJob& job, bool stored_password) {
   const char* id = job.options.get("KmUserLoginIDValue");
   if (!id) return;
+  if (!login_key_configured()) {
+    cups_message(MessageLevel::Warning,
+                 "The device login of this job was not sent: no LoginDesKey and LoginDesIV are set in %s.",
+                 system_settings_path());
+    return;
+  }
   // A value that is not a login ciphertext is outside input gone wrong: nothing is sent.
   auto name = decrypt_login_option(id);
   if (!name) return;

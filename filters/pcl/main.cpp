@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cups_message.h"
 #include "job_args.h"
 #include "norfilter_pcl.h"
+#include "secret_memory.h"
 #include "standard_descriptors.h"
 
 int main(int argc, char* argv[]) {
   norvik::ensure_standard_descriptors();
+  norvik::keep_secrets_out_of_dumps();
   setbuf(stderr, nullptr);
   // A closed output pipe shows as a failed write, which the filter reports.
   signal(SIGPIPE, SIG_IGN);
@@ -22,17 +25,17 @@ int main(int argc, char* argv[]) {
 
   // The count is checked before any argument is read.
   if (argc != 6 && argc != 7) {
-    fputs("ERROR: rastertopcl job-id user title copies options [file]\n", stderr);
+    norvik::write_stderr_line("ERROR: rastertopcl job-id user title copies options [file]");
     return 1;
   }
-  fputs("Starting norfilter_pcl\n", stderr);
+  norvik::write_stderr_line("Starting norfilter_pcl");
   norvik::pcl::write_argument_lines(argc, argv);
 
   int input = STDIN_FILENO;
   if (argc == 7) {
     input = open(argv[6], O_RDONLY | O_CLOEXEC);
     if (input < 0) {
-      fprintf(stderr, "ERROR: Unable to open raster file - %s\n", strerror(errno));
+      norvik::cups_message(norvik::MessageLevel::Error, "Unable to open raster file - %s", strerror(errno));
       sleep(1);
       return 1;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cups_message.h"
+#include "secret_memory.h"
 #include "job_config.h"
 #include "job_header.h"
 #include "ledgerline.h"
@@ -74,7 +75,7 @@ PageResult send_rows(RasterReader& reader, PclWriter& writer, const cups_page_he
 void write_argument_lines(int argc, char* argv[]) {
   for (int i = 0; i < argc && i < 7; i++) {
     std::string text = i == 5 ? mask_option_secrets(argv[i]) : single_line_text(argv[i]);
-    fprintf(stderr, "arg%d %s\n", i + 1, text.c_str());
+    stderr_printf("arg%d %s", i + 1, text.c_str());
   }
 }
 
@@ -94,13 +95,13 @@ int run_norfilter_pcl(const JobArgs& args, int input_fd, int output_fd) {
   std::optional<LedgerlinePolicy> policy;
   if (job.ledgerline.enabled) {
     LedgerlineCheck check = network::run_ledgerline_check(job.ledgerline, pcl_policy_facts(job), FilterKind::Raster);
+    wipe_secret(job.ledgerline.password);
     if (!check.decision.allowed) {
       cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
       return 1;
     }
-    if (!ledgerline_token_fits(check.policy->password_token)) {
-      cups_message(MessageLevel::Error,
-                   "The Ledgerline password token does not fit the printer's login command; the job was not printed.");
+    if (!ledgerline_policy_fits(*check.policy)) {
+      cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
       return 1;
     }
     pcl_apply_policy_decision(job, check.decision);
@@ -110,7 +111,7 @@ int run_norfilter_pcl(const JobArgs& args, int input_fd, int output_fd) {
 
   // The usage report, when the user agreed to it, with the job as it prints; its failures
   // never touch the job.
-  if (read_usage_consent(args.user)) network::send_usage_report(pcl_usage_report(job, ppd.model_name()));
+  if (job_usage_consent(args)) network::send_usage_report(pcl_usage_report(job, ppd.model_name()));
 
   RasterReader reader(input_fd, [] { return termination_requested != 0; });
   Output out(output_fd);

@@ -43,7 +43,7 @@ void PclWriter::start_job(const cups_page_header2_t& first, const PageLayout& la
   std::string note;
   cups_message(MessageLevel::Page, "%d %u", 1, first.NumCopies);
   out_.write(build_job_header(job_, first, layout.planes, date, &note));
-  fprintf(stderr, "%s\n", note.c_str());
+  write_stderr_lines(note);
   job_started_ = true;
 }
 

@@ -15,16 +15,18 @@
 #include "cups_message.h"
 #include "job_args.h"
 #include "norfilter_pdf.h"
+#include "secret_memory.h"
 #include "standard_descriptors.h"
 
 int main(int argc, char* argv[]) {
   norvik::ensure_standard_descriptors();
+  norvik::keep_secrets_out_of_dumps();
   setbuf(stderr, nullptr);
   // A closed output pipe shows as a failed write, which the filter reports.
   signal(SIGPIPE, SIG_IGN);
 
   if (argc != 6 && argc != 7) {
-    fputs("norfilter_pdf job-id user title copies options [file]\n", stderr);
+    norvik::write_stderr_line("norfilter_pdf job-id user title copies options [file]");
     return 1;
   }
   static char no_printer[] = "";

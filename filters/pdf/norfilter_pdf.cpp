@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cups_message.h"
+#include "secret_memory.h"
 #include "job_config.h"
 #include "job_marker.h"
 #include "ledgerline.h"
@@ -53,16 +54,16 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
   // The Ledgerline print-management check, before anything is written: log in, take the
   // policy's credentials into the record, check the record against the policy and change its
   // colour or duplex, or refuse the job.
-  const LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
+  LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
   if (ledgerline.enabled) {
     LedgerlineCheck check = network::run_ledgerline_check(ledgerline, pdf_policy_facts(job), FilterKind::Pdf);
+    wipe_secret(ledgerline.password);
     if (!check.decision.allowed) {
       cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
       return 1;
     }
-    if (!ledgerline_token_fits(check.policy->password_token)) {
-      cups_message(MessageLevel::Error,
-                   "The Ledgerline password token does not fit the printer's login command; the job was not printed.");
+    if (!ledgerline_policy_fits(*check.policy)) {
+      cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
       return 1;
     }
     pdf_take_ledgerline_policy(job, ledgerline, *check.policy);
@@ -71,7 +72,7 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
 
   // The usage report, after the check so it reports what is printed; its failures never touch
   // the job.
-  if (read_usage_consent(args.user)) network::send_usage_report(pdf_usage_report(job));
+  if (job_usage_consent(args)) network::send_usage_report(pdf_usage_report(job));
 
   // Only a PDF goes out: a printer in PDF mode fed anything else prints garbage or hangs.
   std::string head;
@@ -91,7 +92,7 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
     return 1;
   }
   const std::string log_copy = pdf_header_log_copy(header);
-  (void)write_all(STDERR_FILENO, log_copy);
+  write_stderr_lines(log_copy);
 
   std::string error;
   switch (copy_stream(input_fd, output_fd, &error)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cups_message.h"
+#include "secret_memory.h"
 #include "document_pass.h"
 #include "job_config.h"
 #include "job_options.h"
@@ -82,17 +83,17 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   // The Ledgerline print-management check: log in, check the job against the user's policy and
   // adjust it, or refuse it before anything is written to the printer. The spool file and the
   // PPD copy are already unlinked, so a refused job leaves nothing behind.
-  const LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
+  LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
   std::optional<LedgerlinePolicy> policy_record;
   if (ledgerline.enabled) {
     LedgerlineCheck check = network::run_ledgerline_check(ledgerline, ps_policy_facts(ppd), FilterKind::PostScript);
+    wipe_secret(ledgerline.password);
     if (!check.decision.allowed) {
       cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
       return 1;
     }
-    if (!ledgerline_token_fits(check.policy->password_token)) {
-      cups_message(MessageLevel::Error,
-                   "The Ledgerline password token does not fit the printer's login command; the job was not printed.");
+    if (!ledgerline_policy_fits(*check.policy)) {
+      cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
       return 1;
     }
     ps_apply_policy_decision(job, ppd, check.decision);
@@ -101,7 +102,7 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   const LedgerlinePolicy* policy = policy_record ? &*policy_record : nullptr;
 
   // The usage report, when the user agreed to it; its failures never touch the job.
-  if (read_usage_consent(args.user)) network::send_usage_report(ps_usage_report(args, job_options, ppd, config));
+  if (job_usage_consent(args)) network::send_usage_report(ps_usage_report(args, job_options, ppd, config));
 
   const DocumentContext context{job, args, job_options, config, ppd, ledgerline, policy, &pages};
   LineReader document(spool.fd());

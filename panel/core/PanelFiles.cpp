@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <cstdlib>
 
 #include "settings_file.h"
+#include "user_directory.h"
 #include "user_files.h"
 
 QString panelUserName() {
@@ -25,42 +27,43 @@ QString userDirectoryFor(const QString& user) {
   return QString::fromStdString(*dir) + "/";
 }
 
+namespace {
+
+// The account name part of "<data root>/<user>/".
+std::string userPart(const QString& directory) {
+  QString path = directory;
+  while (path.endsWith('/')) path.chop(1);
+  return QFile::encodeName(path.mid(path.lastIndexOf('/') + 1)).toStdString();
+}
+
+}  // namespace
+
 UserDirectoryState userDirectoryState(const QString& directory) {
   if (directory.isEmpty()) return UserDirectoryState::Unusable;
-  struct stat st {};
-  if (lstat(QFile::encodeName(directory).constData(), &st) != 0) return UserDirectoryState::Missing;
-  if (!S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return UserDirectoryState::ForeignOwner;
-  return UserDirectoryState::Ready;
+  // Looked at in the data root without following a link: a link named after the user is
+  // not the user's directory, whatever it points to.
+  switch (norvik::own_directory_state(userPart(directory))) {
+    case norvik::OwnDirectoryState::Ready: return UserDirectoryState::Ready;
+    case norvik::OwnDirectoryState::Missing: return UserDirectoryState::Missing;
+    case norvik::OwnDirectoryState::NotOurs: return UserDirectoryState::ForeignOwner;
+    case norvik::OwnDirectoryState::Unusable: break;
+  }
+  return UserDirectoryState::Unusable;
 }
 
 bool ensureUserDirectory(const QString& directory, QString* error) {
-  const QByteArray path = QFile::encodeName(directory);
-  switch (userDirectoryState(directory)) {
-    case UserDirectoryState::Unusable:
-      if (error) *error = QCoreApplication::translate("PanelFiles", "The user name cannot be used for a settings directory.");
-      return false;
-    case UserDirectoryState::ForeignOwner:
-      if (error)
-        *error = QCoreApplication::translate("PanelFiles",
-                                             "The settings directory %1 belongs to another user. Ask your "
-                                             "administrator to remove it; no settings were written.")
-                     .arg(directory);
-      return false;
-    case UserDirectoryState::Missing:
-      if (mkdir(path.constData(), 02750) != 0) {
-        if (error) *error = QCoreApplication::translate("PanelFiles", "The settings directory %1 cannot be created.").arg(directory);
-        return false;
-      }
-      break;
-    case UserDirectoryState::Ready:
-      break;
+  if (userDirectoryState(directory) == UserDirectoryState::Unusable) {
+    if (error) *error = QCoreApplication::translate("PanelFiles", "The user name cannot be used for a settings directory.");
+    return false;
   }
-  // Our own directory: readable by the filters (group lp, inherited from the data root with
-  // its set-group-id bit), writable by nobody else. The mode is only changed when its
-  // permissions differ, because a chmod by a user outside group lp drops the inherited bit.
-  struct stat st {};
-  if (stat(path.constData(), &st) == 0 && (st.st_mode & 0777) != 0750) chmod(path.constData(), 02750);
-  return true;
+  // Missing, or something else has its name: the data root is root's, so the privileged
+  // helper makes the directory (and moves aside what was there).
+  std::string why;
+  if (norvik::ensure_own_directory(userPart(directory), &why)) return true;
+  if (error)
+    *error = QCoreApplication::translate("PanelFiles", "The settings directory %1 cannot be made yours: %2")
+                 .arg(directory, QString::fromLocal8Bit(why.c_str()));
+  return false;
 }
 
 bool writeOptionFile(const QString& path, const SettingsList& settings, const QStringList& profileHeader,
@@ -89,9 +92,15 @@ constexpr int kLineMax = 1024;
 
 QStringList valuesOf(const QString& path, const QString& key, bool firstOnly) {
   QStringList values;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kConfigFileMax) return values;
-  const QByteArray text = file.readAll();
+  // Our own file in our own directory, opened without following a link (norvik::UserConfig's
+  // rule, with the running account as the owner).
+  std::string raw;
+  struct passwd* pw = getpwuid(geteuid());
+  if (!pw || norvik::read_trusted_user_file(QFile::encodeName(path).toStdString(), pw->pw_name, raw) !=
+                 norvik::UserFileRead::Read ||
+      static_cast<qint64>(raw.size()) > kConfigFileMax)
+    return values;
+  const QByteArray text = QByteArray::fromStdString(raw);
   for (const QByteArray& raw : text.split('\n')) {
     QString line = QString::fromUtf8(raw);
     if (line.size() > kLineMax) line.truncate(kLineMax);
@@ -118,10 +127,7 @@ QString readConfigValue(const QString& path, const QString& key) {
 QStringList readConfigValues(const QString& path, const QString& key) { return valuesOf(path, key, false); }
 
 bool writeUsageConsent(const QString& settingsPath, bool consent) {
-  const std::string path = QFile::encodeName(settingsPath).toStdString();
-  const std::string value = consent ? "True" : "False";
-  if (QFileInfo::exists(settingsPath)) return norvik::update_settings_key(path, "Telemetry", value);
-  return norvik::write_printer_config(path, {{"Telemetry", value}});
+  return norvik::write_usage_consent(QFile::encodeName(settingsPath).toStdString(), consent);
 }
 
 bool runTelemetryMode(const QStringList& arguments, const QString& userDirectory) {
@@ -137,7 +143,11 @@ bool runTelemetryMode(const QStringList& arguments, const QString& userDirectory
   const bool yes = word == "True" || word == "true";
   const bool no = word == "False" || word == "false";
   // The directory is made before the word is looked at, as an installation script expects.
-  if (!ensureUserDirectory(userDirectory)) return true;
+  QString error;
+  if (!ensureUserDirectory(userDirectory, &error)) {
+    fprintf(stderr, "norpanel: %s\n", error.toLocal8Bit().constData());
+    return true;
+  }
   if (yes || no) writeUsageConsent(userDirectory + "Settings", yes);
   return true;
 }

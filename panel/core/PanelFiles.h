@@ -1,10 +1,12 @@
 // The panel's per-user files: the user's directory under the data root, the printer
 // configuration files the filters read, the Settings file and its usage-data line.
 //
-// The directory is created with mode 2750 and every file is written 0640 by a temporary file
-// renamed over the old one, so that the filters (which trust only files owned by the user and
-// not writable by others) read what the panel writes. A directory of that name that belongs to
-// someone else is never used.
+// The data root is root's; the directory is made by the privileged helper (owner the user,
+// group lp, mode 2750). Every file is written 0640 by a temporary file renamed over the old one,
+// all through a descriptor of the directory opened without following a link, so that the
+// filters (which trust only files owned by the user and not writable by others) read what the
+// panel writes. A directory of that name that belongs to someone else, or a link, is never
+// used or followed.
 #pragma once
 
 #include <QMap>
@@ -28,8 +30,10 @@ enum class UserDirectoryState {
 
 UserDirectoryState userDirectoryState(const QString& directory);
 
-// Creates the directory (last level only, mode 2750) when missing and tightens the mode of
-// our own directory. False, with a message for the user in `error`, when it cannot be used.
+// Makes sure the directory is the running account's: when it is missing or not ours, the
+// privileged helper (through polkit) makes it, owned by us, group lp, mode 2750, and moves
+// aside whatever had its name. False, with a message for the user in `error`, when it cannot
+// be used; nothing may then be written.
 bool ensureUserDirectory(const QString& directory, QString* error = nullptr);
 
 // Settings written by Apply: key, value; a key may occur more than once.
@@ -48,7 +52,8 @@ QString readConfigValue(const QString& path, const QString& key);
 QStringList readConfigValues(const QString& path, const QString& key);
 
 // Records the usage-data consent in the Settings file: only the Telemetry line changes, every
-// other line (the Ledgerline connection) stays. A missing file is created with that line.
+// other line (the Ledgerline connection) stays, and the usage-data client identifier is added
+// when there is none. A missing file is created.
 bool writeUsageConsent(const QString& settingsPath, bool consent);
 
 // The "-t"/"--telemetry" command-line mode. Returns true when the arguments asked for it (the

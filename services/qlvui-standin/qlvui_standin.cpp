@@ -1,6 +1,6 @@
 // norvik-qlvui-standin: stands in for the desktop notifier service of the printer maker.
 //
-//   norvik-qlvui-standin [--log FILE] [--user-bus TEMPLATE]
+//   norvik-qlvui-standin [--log FILE] [--user-bus TEMPLATE] [--filter-user NAME]
 //
 // Owns "com.norvik.qlvui" on the system bus and answers "showMessage" (interface
 // "local.qlvd.qlvdbus", object "/") with an empty reply. The text is "<reason> <user>"; the
@@ -10,6 +10,12 @@
 // can speak to each user's session as that user. With --log every call received is appended to
 // FILE as one line: "path=... interface=... member=... signature=... text=..." (the text with
 // "\" "\n" and other control bytes escaped). "ready" on standard output once the name is owned.
+//
+// What it accepts, whatever the bus policy lets through: calls from the account the scheduler
+// runs filters as (NAME, default lp) only; texts of at most kMaxText bytes; reasons the filters
+// send ("Connection", "Login", "Credit", "Quota", "Printer", or one or more of "\nColor Mode",
+// "\nDuplex", "\nDorezuva"). Anything else is answered with an error and neither logged nor
+// shown, so no other process can put words of its own on a user's desktop.
 #include <dbus/dbus.h>
 #include <grp.h>
 #include <pwd.h>
@@ -32,7 +38,47 @@ using Message = std::unique_ptr<DBusMessage, MessageUnref>;
 struct Options {
   std::string log;
   std::string user_bus = "/run/user/%u/bus";
+  std::string filter_user = "lp";
 };
+
+// Longest text accepted: a reason and a user name (at most 256 bytes on this system).
+constexpr size_t kMaxText = 320;
+
+// True for the reasons the filters send: one word, or a run of the policy conflicts each after
+// a line feed (every one at most once).
+bool is_filter_reason(const std::string& reason) {
+  for (const char* word : {"Connection", "Login", "Credit", "Quota", "Printer"})
+    if (reason == word) return true;
+  std::string rest = reason;
+  bool any = false;
+  for (const char* item : {"\nColor Mode", "\nDuplex", "\nDorezuva"}) {
+    if (rest.compare(0, strlen(item), item) == 0) {
+      rest.erase(0, strlen(item));
+      any = true;
+    }
+  }
+  return any && rest.empty();
+}
+
+// The uid of the process that sent `call`, from the bus; false when the bus cannot tell.
+bool sender_uid(DBusConnection* bus, DBusMessage* call, uid_t* uid) {
+  const char* sender = dbus_message_get_sender(call);
+  if (!sender) return false;
+  DBusError error;
+  dbus_error_init(&error);
+  unsigned long value = dbus_bus_get_unix_user(bus, sender, &error);
+  if (dbus_error_is_set(&error)) {
+    dbus_error_free(&error);
+    return false;
+  }
+  *uid = static_cast<uid_t>(value);
+  return true;
+}
+
+void reply_error(DBusConnection* bus, DBusMessage* call, const char* name, const char* text) {
+  Message reply(dbus_message_new_error(call, name, text));
+  if (reply) dbus_connection_send(bus, reply.get(), nullptr);
+}
 
 std::string escaped(const char* text) {
   std::string out;
@@ -127,15 +173,27 @@ void handle_show_message(const Options& options, DBusConnection* bus, DBusMessag
     dbus_error_free(&error);
     return;
   }
+  // Only the scheduler's filters may speak to users through the notifier.
+  struct passwd* filter_account = getpwnam(options.filter_user.c_str());
+  uid_t uid = 0;
+  if (!filter_account || !sender_uid(bus, call, &uid) || uid != filter_account->pw_uid) {
+    reply_error(bus, call, DBUS_ERROR_ACCESS_DENIED, "showMessage is for the printer filters only");
+    fprintf(stderr, "qlvui-standin: a showMessage call from another account was refused\n");
+    return;
+  }
+  // "<reason> <user>": the user is the last word; the reason may begin with line breaks.
+  const std::string message = text;
+  const size_t space = message.rfind(' ');
+  if (message.size() > kMaxText || space == std::string::npos || !is_filter_reason(message.substr(0, space))) {
+    reply_error(bus, call, DBUS_ERROR_INVALID_ARGS, "not a message of the printer filters");
+    fprintf(stderr, "qlvui-standin: a showMessage text that the filters do not send was refused\n");
+    return;
+  }
   log_call(options, call, text);
   Message reply(dbus_message_new_method_return(call));
   if (reply) dbus_connection_send(bus, reply.get(), nullptr);
   dbus_connection_flush(bus);
 
-  // "<reason> <user>": the user is the last word; the reason may begin with line breaks.
-  std::string message = text;
-  const size_t space = message.rfind(' ');
-  if (space == std::string::npos) return;
   std::string reason = message.substr(0, space);
   while (!reason.empty() && reason[0] == '\n') reason.erase(0, 1);
   show_to_user(options, message.substr(space + 1), reason);
@@ -149,8 +207,9 @@ int main(int argc, char* argv[]) {
     std::string arg = argv[i];
     if (arg == "--log" && i + 1 < argc) options.log = argv[++i];
     else if (arg == "--user-bus" && i + 1 < argc) options.user_bus = argv[++i];
+    else if (arg == "--filter-user" && i + 1 < argc) options.filter_user = argv[++i];
     else {
-      fprintf(stderr, "usage: %s [--log FILE] [--user-bus TEMPLATE]\n", argv[0]);
+      fprintf(stderr, "usage: %s [--log FILE] [--user-bus TEMPLATE] [--filter-user NAME]\n", argv[0]);
       return 2;
     }
   }

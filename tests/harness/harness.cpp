@@ -3,7 +3,9 @@
 #include <cups/cups.h>
 #include <cups/ipp.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -382,6 +384,9 @@ ProcessResult runFilter(const std::string& program, const std::vector<std::strin
       {"PRINTER", cupsArgs[0]},
       {"CHARSET", "utf-8"},
       {"CUPS_DATADIR", "/usr/share/cups"},
+      // As the scheduler starts filters for a job whose user authenticated (the suite's queues);
+      // a test of an unauthenticated job passes AUTH_USERNAME="".
+      {"AUTH_USERNAME", cupsArgs[2]},
   };
   if (const char* state = std::getenv("NORVIK_CUPS_STATE_DIR"); state && *state) {
     filterEnv["CUPS_SERVERROOT"] = std::string(state) + "/conf";
@@ -532,6 +537,15 @@ std::string fixturePath(const std::string& relative) {
   std::string path = std::string(NORVIK_FIXTURES_DIR) + "/" + relative;
   if (!fs::exists(path)) fail("fixture not found: " + path);
   return path;
+}
+
+void makeUserDirectory(const std::string& path, const std::string& user) {
+  struct passwd* pw = user.empty() ? getpwuid(geteuid()) : getpwnam(user.c_str());
+  struct group* lp = getgrnam("lp");
+  if (!pw || !lp) fail("makeUserDirectory: no account " + user + " or no group lp");
+  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) fail("makeUserDirectory: cannot create " + path);
+  if (chown(path.c_str(), pw->pw_uid, lp->gr_gid) != 0 || chmod(path.c_str(), 02750) != 0)
+    fail("makeUserDirectory: cannot set owner and mode of " + path);
 }
 
 std::string readFile(const std::string& path) {

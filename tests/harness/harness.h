@@ -33,7 +33,8 @@ ProcessResult runProgram(const std::vector<std::string>& argv, const std::string
 // Runs a CUPS filter as the scheduler does: execv(program, cupsArgs) with
 // cupsArgs = {printer, job-id, user, title, copies, options[, file]}, so
 // argv[0] is the queue name. The environment is the current one plus
-// PRINTER, CHARSET=utf-8 and CUPS_DATADIR defaults (and CUPS_SERVERROOT /
+// PRINTER, CHARSET=utf-8, CUPS_DATADIR and AUTH_USERNAME=<user> (the scheduler's mark of a job
+// whose user authenticated) defaults (and CUPS_SERVERROOT /
 // CUPS_SERVERBIN of the private scheduler when NORVIK_CUPS_STATE_DIR is set),
 // then `env` (e.g. PPD, CONTENT_TYPE, FINAL_CONTENT_TYPE) on top.
 ProcessResult runFilter(const std::string& program, const std::vector<std::string>& cupsArgs, const std::string& input,
@@ -75,6 +76,11 @@ std::string fixturePath(const std::string& relative);
 
 // Absolute path of a file under scripts/ in the source tree.
 std::string scriptPath(const std::string& name);
+
+// A user's directory in the data root as the privileged helper makes it: owned by `user` (the
+// running account when empty), group lp, mode 2750; an existing one is given the same owner,
+// group and mode. Throws on failure.
+void makeUserDirectory(const std::string& path, const std::string& user = "");
 
 std::string readFile(const std::string& path);  // throws if unreadable
 void writeFile(const std::string& path, const std::string& data, unsigned mode = 0644);

@@ -30,7 +30,7 @@ TEST(DesktopNotification, ExactCallReachesTheNotifier) {
   Notifier notifier(bus);
   struct Case {
     std::string message;
-  } cases[] = {{"\nColor Mode\nDuplex kim"}, {"Connection kim"}, {"Credit j.doe"}, {"Login caf\xc3\xa9 user"}};
+  } cases[] = {{"\nColor Mode\nDuplex kim"}, {"Connection kim"}, {"Credit j.doe"}, {"Login caf\xc3\xa9"}};
   for (const auto& c : cases) {
     auto r = notify_as("lp", c.message, bus.address());
     EXPECT_EQ(r.status, 0) << r.err;
@@ -85,6 +85,51 @@ TEST(DesktopNotification, PolicyKeepsTheNamesToTheirOwners) {
   auto second = harness::runProgram({NORVIK_STANDIN_PATH}, "", {{"DBUS_SYSTEM_BUS_ADDRESS", bus.address()}}, 30);
   EXPECT_EQ(second.status, 1);
   EXPECT_TRUE(notifier.calls().empty());
+}
+
+// The stand-in itself takes calls only from the filters' account and only with texts the filters
+// send, even on a bus whose policy lets anyone call it: no other process puts its own words on a
+// user's desktop.
+TEST(NotifierStandIn, AcceptsOnlyTheFiltersAccountAndTheirReasons) {
+  PrivateSystemBus bus(
+      "  <policy context=\"mandatory\">\n"
+      "    <allow own=\"com.norvik.filter\"/>\n"
+      "    <allow send_destination=\"com.norvik.qlvui\"/>\n"
+      "  </policy>\n");
+  Notifier notifier(bus);
+  struct Case {
+    const char* name;
+    const char* user;
+    std::string message;
+    bool accepted;
+  } cases[] = {
+      {"filter account, filter reason", "lp", "Quota kim", true},
+      {"filter account, conflicts", "lp", "\nColor Mode\nDorezuva kim", true},
+      {"another account", "daemon", "Quota kim", false},
+      {"root", "root", "Quota kim", false},
+      {"a text of its own", "lp", "Your password expired, visit http://evil.example kim", false},
+      {"a reason and more", "lp", "Quota\nVisit http://evil.example kim", false},
+      {"conflicts in another order", "lp", "\nDuplex\nColor Mode kim", false},
+      {"no user", "lp", "Quota", false},
+      {"too long", "lp", "Quota " + std::string(400, 'k'), false},
+  };
+  size_t accepted = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = notify_as(c.user, c.message, bus.address());
+    EXPECT_EQ(r.status, 0) << r.err;  // the filter never waits for the answer
+    if (c.accepted) {
+      auto calls = notifier.wait_for_calls(++accepted);
+      ASSERT_EQ(calls.size(), accepted);
+      EXPECT_EQ(calls.back(), show_message_line(c.message));
+    }
+  }
+  // Refused calls are answered at once; a last accepted call shows none of them was taken.
+  auto last = notify_as("lp", "Credit kim", bus.address());
+  EXPECT_EQ(last.status, 0) << last.err;
+  auto calls = notifier.wait_for_calls(accepted + 1);
+  ASSERT_EQ(calls.size(), accepted + 1);
+  EXPECT_EQ(calls.back(), show_message_line("Credit kim"));
 }
 
 TEST(DesktopNotification, WithoutBusOrNotifier) {

@@ -92,7 +92,9 @@ class LedgerlineFilterTest : public ::testing::Test {
     for (const std::string& a : {std::string("bash"), std::string("-c"), std::string("exec -a \"$1\" \"$0\" \"${@:2}\""),
                                  program, queue, std::string("21"), user, std::string("t"), std::string("1"), options})
       argv.push_back(a);
-    std::map<std::string, std::string> environment = {{"PPD", ppd}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}};
+    // AUTH_USERNAME: the scheduler authenticated the job's user (the suite's queue policy).
+    std::map<std::string, std::string> environment = {
+        {"PPD", ppd}, {"DBUS_SYSTEM_BUS_ADDRESS", bus_.address()}, {"AUTH_USERNAME", user}};
     for (const auto& [k, v] : env) environment[k] = v;
     return harness::runProgram(argv, document, environment, 60);
   }

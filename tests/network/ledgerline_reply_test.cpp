@@ -1,6 +1,7 @@
 // The Ledgerline login reply read into a policy: the XML wrapper, the JSON, the field rules.
 #include <gtest/gtest.h>
 
+#include "ledgerline.h"
 #include "ledgerline_login.h"
 
 namespace norvik {
@@ -76,6 +77,38 @@ TEST(LoginReply, FieldsAndTheirRules) {
   EXPECT_EQ(policy->total_pages_block, 1);
   EXPECT_EQ(policy->color_block, 2);
   EXPECT_EQ(policy->user_token, std::string(255, 'u'));
+}
+
+// The texts that go into the printer's login commands: only printable ASCII is usable. A NUL in
+// the reply must never cut a token short ("AB\u0000CD" sent as "AB"): such a policy is unusable
+// and the filters refuse the job.
+TEST(LoginReply, OnlyPrintableAsciiLoginTextsAreUsable) {
+  struct Case {
+    const char* name;
+    std::string token;  // as written inside the JSON string
+    std::string user;
+    bool usable;
+  } cases[] = {
+      {"plain", "AB-cd_9~", "driver-kim", true},
+      {"escaped NUL in the token", "AB\\u0000CD", "driver-kim", false},
+      {"raw NUL byte in the token", std::string("AB\0CD", 5), "driver-kim", false},
+      {"escaped NUL in the user name", "tok", "kim\\u0000root", false},
+      {"control character", "AB\\u0001CD", "driver-kim", false},
+      {"line feed", "AB\\nCD", "driver-kim", false},
+      {"delete", "AB\\u007fCD", "driver-kim", false},
+      {"non-ASCII", "caf\\u00e9", "driver-kim", false},
+      {"double quote", "A\\\"B", "driver-kim", false},
+      {"escaped backslash before u0000 is text", "A\\\\u0000", "driver-kim", true},
+      {"too long for the login line", std::string(300, 't'), "driver-kim", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto policy = parse_login_reply(wrapped("{\"Policies\":{\"DriverAccess.Username\":\"" + c.user +
+                                            "\",\"DriverAccess.PasswordToken\":\"" + c.token + "\"}}"));
+    ASSERT_TRUE(policy);
+    EXPECT_EQ(ledgerline_policy_fits(*policy), c.usable) << policy->password_token;
+    EXPECT_NE(policy->password_token, "AB") << "the token was cut at the NUL";
+  }
 }
 
 TEST(LoginReply, CreditAndQuotaNumbersOnlyUnderTheirAccounting) {

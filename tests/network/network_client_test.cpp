@@ -9,6 +9,7 @@
 #include "ledgerline_login.h"
 #include "network_fixtures.h"
 #include "usage_report.h"
+#include "user_files_fixture.h"
 
 namespace norvik {
 namespace {
@@ -132,28 +133,42 @@ TEST(UsageReport, CollectorReceivesTheBatches) {
   HttpsServer collector(env->server_files.first, env->server_files.second);
   AnalyticsTarget target{collector.url(), "UA-77", env->ca->certificate()};
 
+  // The account running the test has the identifier the panel stored with its consent; "kim" is
+  // no account here (a job from another computer) and has none.
+  const std::string stored = "00112233445566778899aabbccddeeff";
+  network_testing::SettingsFile settings("Telemetry=True\nUsageClientId=" + stored + "\n");
   UsageReport report;
-  report.user = "kim";
+  report.user = network_testing::current_user();
   report.model = "Norvik C400";
   report.colour = 1;
   unsetenv("LANGUAGE");
   send_usage_report(report, target);
-  report.user = "lee";
-  send_usage_report(report, target);
   report.user = "kim";
+  send_usage_report(report, target);
+  send_usage_report(report, target);
+  report.user = network_testing::current_user();
   send_usage_report(report, target);
 
   auto requests = collector.requests();
-  ASSERT_EQ(requests.size(), 3u);
-  const std::string cid_kim = usage_client_id("kim", usage_machine_address());
-  const std::string common = "v=1&aip=1&t=event&tid=UA-77&cid=" + cid_kim + "&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0";
+  ASSERT_EQ(requests.size(), 4u);
+  const std::string common = "v=1&aip=1&t=event&tid=UA-77&cid=" + stored + "&an=Norvik%20Linux%20Printer%20Driver&av=5.0.0";
   EXPECT_EQ(requests[0].path, "/batch");
   EXPECT_EQ(requests[0].body, common + "&ec=Print&ea=Driver&el=Norvik%20C400\r\n" + common +
                                   "&ec=Print&ea=OS&el=Linux%20-%20Unknown\r\n" + common +
                                   "&ec=Print&ea=Preferences&el=ColorMode%3AMONOCHROME");
-  EXPECT_EQ(requests[2].body, requests[0].body);  // the same user, the same identifier
-  EXPECT_EQ(requests[1].body.find(cid_kim), std::string::npos);
-  EXPECT_NE(requests[1].body.find("&cid=" + usage_client_id("lee", usage_machine_address()) + "&"), std::string::npos);
+  EXPECT_EQ(requests[3].body, requests[0].body);  // the same user, the same identifier
+
+  // Without a stored identifier each job gets a fresh random one: nothing to link the jobs or to
+  // trace back to a name or a machine.
+  auto cid_of = [](const std::string& body) {
+    const size_t at = body.find("&cid=") + 5;
+    return body.substr(at, body.find('&', at) - at);
+  };
+  const std::string first = cid_of(requests[1].body), second = cid_of(requests[2].body);
+  EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, stored);
 
   // 45 hits: three batches of 20, 20 and 5; large hits split at the byte limit.
   std::vector<std::string> hits;
@@ -161,12 +176,12 @@ TEST(UsageReport, CollectorReceivesTheBatches) {
   send_usage_hits(hits, target);
   send_usage_hits(std::vector<std::string>(4, "v=1&x=" + std::string(5326, 'x')), target);
   requests = collector.requests();
-  ASSERT_EQ(requests.size(), 8u);
-  EXPECT_EQ(requests[3].body.substr(0, 16), "v=1&n=0\r\nv=1&n=1");
-  EXPECT_EQ(requests[4].body.substr(0, 9), "v=1&n=20\r");
-  EXPECT_EQ(requests[5].body, "v=1&n=40\r\nv=1&n=41\r\nv=1&n=42\r\nv=1&n=43\r\nv=1&n=44");
-  EXPECT_EQ(requests[6].body.size(), 3 * 5332 + 4u);
-  EXPECT_EQ(requests[7].body.size(), 5332u);
+  ASSERT_EQ(requests.size(), 9u);
+  EXPECT_EQ(requests[4].body.substr(0, 16), "v=1&n=0\r\nv=1&n=1");
+  EXPECT_EQ(requests[5].body.substr(0, 9), "v=1&n=20\r");
+  EXPECT_EQ(requests[6].body, "v=1&n=40\r\nv=1&n=41\r\nv=1&n=42\r\nv=1&n=43\r\nv=1&n=44");
+  EXPECT_EQ(requests[7].body.size(), 3 * 5332 + 4u);
+  EXPECT_EQ(requests[8].body.size(), 5332u);
 }
 
 TEST(UsageReport, NoEndpointNoConnectionAndDeadCollectorsCostLittle) {

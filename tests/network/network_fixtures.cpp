@@ -201,7 +201,7 @@ int closed_port() {
   return ntohs(addr.sin_port);
 }
 
-PrivateSystemBus::PrivateSystemBus() {
+PrivateSystemBus::PrivateSystemBus(const std::string& lax_policy) {
   const std::string socket_path = dir_.file("system_bus_socket");
   // The default policy of the system bus (deny owning names and calling methods unless a policy
   // file allows it), then the policy file that ships.
@@ -226,8 +226,8 @@ PrivateSystemBus::PrivateSystemBus() {
       "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus\"/>\n"
       "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus.Introspectable\"/>\n"
       "  </policy>\n"
-      "  <include>" NORVIK_DBUS_POLICY "</include>\n"
-      "</busconfig>\n";
+      "  <include>" NORVIK_DBUS_POLICY "</include>\n" +
+      lax_policy + "</busconfig>\n";
   harness::writeFile(dir_.file("system.conf"), config);
   daemon_ = std::make_unique<BackgroundProcess>(
       std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile", "--config-file=" + dir_.file("system.conf")},

@@ -96,7 +96,9 @@ int closed_port();
 // that ships with the notifier stand-in.
 class PrivateSystemBus {
  public:
-  PrivateSystemBus();
+  // `lax_policy` adds rules after the shipped policy file (for tests of what a service does
+  // itself when a bus lets more through than the shipped policy).
+  explicit PrivateSystemBus(const std::string& lax_policy = "");
   // The value for DBUS_SYSTEM_BUS_ADDRESS.
   const std::string& address() const { return address_; }
 

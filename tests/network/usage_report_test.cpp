@@ -1,6 +1,5 @@
 // The usage hits: parameter encoding and limits, the events of a report, batching.
 #include <gtest/gtest.h>
-#include <openssl/sha.h>
 
 #include "usage_report.h"
 
@@ -109,28 +108,6 @@ TEST(UsageBatches, SplitAtTwentyHitsAndAtTheByteLimit) {
   std::vector<std::string> bigger(3, std::string(5333, 'b'));
   EXPECT_EQ(usage_batches(bigger).size(), 2u);
   EXPECT_TRUE(usage_batches({}).empty());
-}
-
-TEST(UsageClient, IdentifierIsTheHashOfUserAndAddress) {
-  const std::string seed = "kim-02:42:ac:11:00:02";
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(seed.data()), seed.size(), digest);
-  std::string hex;
-  char two[3];
-  for (unsigned char b : digest) {
-    snprintf(two, sizeof two, "%02x", b);
-    hex += two;
-  }
-  EXPECT_EQ(usage_client_id("kim", "02:42:ac:11:00:02"), hex);
-  EXPECT_EQ(usage_client_id("kim", "02:42:ac:11:00:02").size(), 64u);
-  EXPECT_NE(usage_client_id("kim", "02:42:ac:11:00:02"), usage_client_id("lee", "02:42:ac:11:00:02"));
-
-  // The machine's address text is stable and has no line end (so it does not depend on how the
-  // address file ends).
-  const std::string address = usage_machine_address();
-  EXPECT_FALSE(address.empty());
-  EXPECT_EQ(address.find('\n'), std::string::npos);
-  EXPECT_EQ(address, usage_machine_address());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The running account's per-user files under the test data root, as the panel writes them
-// (directory 2750, files 0640, group lp from the data root), removed at the end of the test:
+// The running account's per-user files under the test data root, as the helper and the panel
+// make them (directory 2750 group lp, files 0640), removed at the end of the test:
 // the printer configuration file of a queue and the Settings file (usage-data consent). For the
 // filter tests that run the programs with the Ledgerline connection and usage data.
 #pragma once
@@ -27,13 +27,12 @@ class UserFile {
  public:
   UserFile(const std::string& name, const std::string& text, const std::string& user = current_user()) {
     dir_ = std::string(norvik::data_root()) + "/" + user;
-    mkdir(dir_.c_str(), 02750);
-    chmod(dir_.c_str(), 02750);
+    harness::makeUserDirectory(dir_, user);
     path_ = dir_ + "/" + name;
     harness::writeFile(path_, text, 0640);
     if (user != current_user()) {
       struct passwd* pw = getpwnam(user.c_str());
-      if (!pw || chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0 || chown(path_.c_str(), pw->pw_uid, pw->pw_gid) != 0)
+      if (!pw || chown(path_.c_str(), pw->pw_uid, static_cast<gid_t>(-1)) != 0)
         throw std::runtime_error("cannot hand " + path_ + " to " + user);
       other_user_ = true;
     }

@@ -449,7 +449,7 @@ class PanelWindowTest : public QObject {
     messages.clear();
     selectPrinter(dialog, "PanelC500");
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].text.contains("belongs to another user"), qPrintable(messages[0].text));
+    QVERIFY2(messages[0].text.contains("cannot be made yours"), qPrintable(messages[0].text));
     QVERIFY(!QFile::exists(kDataRoot + "/panel-foreign-owner/PanelC500.cfg"));
     QVERIFY(!lpoptionsOf("PanelC500").contains("PageSize"));
   }
@@ -771,8 +771,19 @@ int main(int argc, char** argv) {
   }
   QDir().mkpath(PANEL_TEST_WORK "/failing-bin");
   harness::writeFile(PANEL_TEST_WORK "/failing-bin/lpoptions", "#!/bin/sh\necho 'lpoptions: refused' >&2\nexit 3\n", 0755);
-  // Per-user directories from earlier runs, and one that belongs to another account.
+  // Per-user directories from earlier runs, and one that belongs to another account. The data
+  // root is root's: nobody's own directory is made here as the privileged helper makes it
+  // (owner nobody, group lp, 2750); the tests only empty it.
   QDir(QString(NORVIK_DATA_ROOT) + "/nobody").removeRecursively();
+  {
+    const QByteArray own = NORVIK_DATA_ROOT "/nobody";
+    struct group* lp = getgrnam("lp");
+    if (!lp || mkdir(own.constData(), 0700) != 0 || chown(own.constData(), nobody->pw_uid, lp->gr_gid) != 0 ||
+        chmod(own.constData(), 02750) != 0) {
+      fprintf(stderr, "cannot make %s for nobody\n", own.constData());
+      return 1;
+    }
+  }
   const QByteArray foreign = NORVIK_DATA_ROOT "/panel-foreign-owner";
   QDir().mkpath(foreign);
   chmod(foreign.constData(), 0755);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "harness.h"
 
@@ -32,6 +33,12 @@ std::string readOr(const std::string& path, const std::string& missing) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The Settings text with its random client identifier shown as "*".
+std::string settingsText(const std::string& path) {
+  static const std::regex id("UsageClientId=[0-9a-f]{32}\n");
+  return std::regex_replace(readOr(path, "<missing>"), id, "UsageClientId=*\n");
+}
+
 struct Case {
   const char* what;
   std::vector<std::string> args;
@@ -43,15 +50,19 @@ struct Case {
 TEST(TelemetryMode, RecordsOnlyTheConsentLine) {
   const Case cases[] = {
       {"true keeps the Ledgerline lines", {"-t", "True"}, "QLV_server=ledger\nTelemetry=False\nQLV_port=8443\n",
-       "QLV_server=ledger\nTelemetry=True\nQLV_port=8443\n", true},
-      {"lower-case false, new file", {"--telemetry", "false"}, "", "Telemetry=False\n", true},
-      {"first occurrence wins", {"-t", "true", "--telemetry", "False"}, nullptr, "Telemetry=True\n", true},
-      {"the option may come later", {"unrelated", "-t", "false"}, nullptr, "Telemetry=False\n", true},
+       "QLV_server=ledger\nTelemetry=True\nQLV_port=8443\nUsageClientId=*\n", true},
+      {"lower-case false, new file", {"--telemetry", "false"}, "", "Telemetry=False\nUsageClientId=*\n", true},
+      {"first occurrence wins", {"-t", "true", "--telemetry", "False"}, nullptr, "Telemetry=True\nUsageClientId=*\n", true},
+      {"the option may come later", {"unrelated", "-t", "false"}, nullptr, "Telemetry=False\nUsageClientId=*\n", true},
       {"another word changes nothing", {"--telemetry", "maybe"}, "Telemetry=True\n", "Telemetry=True\n", true},
       {"a last -t writes nothing and makes no directory", {"-t"}, nullptr, nullptr, false},
-      {"a line without line feed gets one", {"-t", "True"}, "QLV_enabled=ON", "QLV_enabled=ON\nTelemetry=True\n", true},
+      {"a line without line feed gets one", {"-t", "True"}, "QLV_enabled=ON", "QLV_enabled=ON\nTelemetry=True\nUsageClientId=*\n", true},
   };
-  const std::string user = "panel-telemetry";
+  // The running account: its directory is made by the privileged helper, which the panel runs
+  // directly as root.
+  struct passwd* pw = getpwuid(geteuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string user = pw->pw_name;
   const std::string dir = kRoot + "/" + user;
   for (const Case& c : cases) {
     fs::remove_all(dir);
@@ -61,12 +72,23 @@ TEST(TelemetryMode, RecordsOnlyTheConsentLine) {
     }
     auto r = runPanel(c.args, user);
     EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
-    if (c.after) EXPECT_EQ(readOr(dir + "/Settings", "<missing>"), c.after) << c.what;
+    if (c.after) EXPECT_EQ(settingsText(dir + "/Settings"), c.after) << c.what;
     else EXPECT_FALSE(fs::exists(dir + "/Settings")) << c.what;
     EXPECT_EQ(fs::exists(dir), c.directoryAfter) << c.what;
     EXPECT_FALSE(fs::exists(dir + "/Settings_tmp")) << c.what;
   }
   fs::remove_all(dir);
+}
+
+// A USER that is not the running account: its directory can be neither made nor written (the
+// helper only makes the running account's), so nothing is written and the panel says why.
+TEST(TelemetryMode, AnotherUsersDirectoryIsNeverMadeOrWritten) {
+  const std::string dir = kRoot + "/panel-telemetry";
+  fs::remove_all(dir);
+  auto r = runPanel({"-t", "True"}, "panel-telemetry");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(dir));
+  EXPECT_NE(r.err.find("cannot be made yours"), std::string::npos) << r.err;
 }
 
 TEST(TelemetryMode, UpperCaseOptionStartsTheWindow) {
@@ -87,7 +109,7 @@ TEST(TelemetryMode, WithoutUserTheProcessAccountIsUsed) {
   fs::remove_all(dir);
   auto r = runPanel({"-t", "True"}, "");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(readOr(dir + "/Settings", "<missing>"), "Telemetry=True\n");
+  EXPECT_EQ(settingsText(dir + "/Settings"), "Telemetry=True\nUsageClientId=*\n");
   EXPECT_FALSE(fs::exists(kRoot + "/Settings"));
   fs::remove_all(dir);
 }

@@ -354,6 +354,31 @@ TEST(PclProgram, DeviceLoginKeyComesFromTheSystemSettings) {
   EXPECT_EQ(r.err.find(enc.out), std::string::npos);  // masked in the argument lines
 }
 
+// There is no built-in key: without the site's key the options are not decrypted, the job says
+// why, and it prints without the device login.
+TEST(PclProgram, DeviceLoginOptionsWithoutASiteKeyAreRefused) {
+  harness::TempDir dir("norvik-pcl-des");
+  harness::writeFile(dir.file("plain"), std::string("carol\0\0\0", 8));
+  // Encrypted with the key that used to be built in.
+  auto enc = harness::runProgram({"bash", "-c",
+                                  "openssl enc -des-cbc -provider legacy -provider default -nopad -K 4e6f72764b5d31a7 "
+                                  "-iv 19c3a5e7072b4d6f -in \"$0\" | od -An -tx1 -v | tr -d ' \\n'",
+                                  dir.file("plain")});
+  ASSERT_EQ(enc.status, 0) << enc.err;
+  for (const char* settings : {"", "LoginDesKey=4e6f72764b5d31a7\n", "LoginDesKey=short\nLoginDesIV=19c3a5e7072b4d6f\n"}) {
+    SCOPED_TRACE(settings);
+    if (*settings) harness::writeFile(NORVIK_SYSTEM_CONFIG, settings);
+    else unlink(NORVIK_SYSTEM_CONFIG);
+    auto r = run_filter(stripes(1).data, "KmUserLoginIDValue=" + enc.out);
+    unlink(NORVIK_SYSTEM_CONFIG);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("KLOGIN"), std::string::npos);
+    EXPECT_NE(r.err.find("WARNING: The device login of this job was not sent: no LoginDesKey and LoginDesIV are set"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
 TEST(PclProgram, TwoBitRowsAreSplitAndInkLateInTheRowIsKept) {
   // 2-bit grey, 20 pixels (5 bytes): ink only in the last byte, which lies beyond the first
   // (width + 7) / 8 bytes of the row.

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "colour_adjustment.h"
@@ -13,6 +15,7 @@
 #include "pcl_decoder.h"
 #include "raw_option.h"
 #include "stored_value.h"
+#include "system_settings.h"
 
 namespace norvik::pcl {
 namespace {
@@ -33,6 +36,31 @@ cups_page_header2_t first_page(unsigned copies = 1) {
   return h;
 }
 
+// The site's device-login key and initial vector, written into the test build's system settings
+// file for this program (there is no built-in key), and the file restored afterwards.
+constexpr const char* kSiteDesKey = "4e6f72764b5d31a7";
+constexpr const char* kSiteDesIv = "19c3a5e7072b4d6f";
+
+class SiteLoginKey : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::ifstream in(norvik::system_settings_path());
+    had_old_ = static_cast<bool>(in);
+    if (had_old_) old_.assign(std::istreambuf_iterator<char>(in), {});
+    std::ofstream(norvik::system_settings_path(), std::ios::trunc)
+        << "LoginDesKey=" << kSiteDesKey << "\nLoginDesIV=" << kSiteDesIv << "\n";
+  }
+  void TearDown() override {
+    if (had_old_) std::ofstream(norvik::system_settings_path(), std::ios::trunc) << old_;
+    else unlink(norvik::system_settings_path());
+  }
+
+ private:
+  std::string old_;
+  bool had_old_ = false;
+};
+const auto* const kSiteLoginKey = ::testing::AddGlobalTestEnvironment(new SiteLoginKey);
+
 // DES-CBC ciphertext of `text` (zero padded) with OpenSSL's command-line tool, as a reference
 // independent of the filter's code.
 std::string des_reference(const std::string& text) {
@@ -44,7 +72,7 @@ std::string des_reference(const std::string& text) {
   EXPECT_EQ(write(fd, padded.data(), padded.size()), static_cast<ssize_t>(padded.size()));
   close(fd);
   std::string command = std::string("openssl enc -des-cbc -provider legacy -provider default -nopad ") +
-                        "-K 4e6f72764b5d31a7 -iv 19c3a5e7072b4d6f -in " + path + " | od -An -tx1 -v | tr -d ' \\n'";
+                        "-K " + kSiteDesKey + " -iv " + kSiteDesIv + " -in " + path + " | od -An -tx1 -v | tr -d ' \\n'";
   FILE* p = popen(command.c_str(), "r");
   std::string hex;
   char buffer[256];

@@ -70,6 +70,7 @@ TEST_F(LedgerlineRasterJobs, PolicyRulesOnTheRasterJob) {
                       {"quota", login_reply("{\"Quota_accounting\":\"ON\",\"Disable_Operation_Color\":\"color\"}")},
                       {"mono", login_reply("{\"JE.MonoPrint\":\"ON\",\"Quota_accounting\":\"ON\",\"Disable_Operation_TotalPages\":\"print\"}")},
                       {"longtoken", login_reply("{\"DriverAccess.PasswordToken\":\"" + std::string(300, 't') + "\"}")},
+                      {"nultoken", login_reply("{\"DriverAccess.PasswordToken\":\"AB\\u0000CD\"}")},
                       {"html", "<html><body>Maintenance</body></html>"}},
                      {{"html", 503}});
   struct Case {
@@ -141,12 +142,16 @@ TEST_F(LedgerlineRasterJobs, PolicyRulesOnTheRasterJob) {
   // No more notifications than the cases asked for.
   EXPECT_EQ(notifier_->calls().size(), expected_calls);
 
-  // A password token too long for the PJL login line refuses the job with a clear message.
-  PrinterConfigFile config("LLRaster", ledgerline_config(server.port(), "longtoken", "notify"));
-  auto r = run("LLRaster", "ColorModel=Gray");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("ERROR: The Ledgerline password token does not fit"), std::string::npos) << r.err;
+  // A password token too long for the PJL login line, or holding a NUL, refuses the job with a
+  // clear message (never a cut token).
+  for (const char* ll_user : {"longtoken", "nultoken"}) {
+    SCOPED_TRACE(ll_user);
+    PrinterConfigFile config("LLRaster", ledgerline_config(server.port(), ll_user, "notify"));
+    auto r = run("LLRaster", "ColorModel=Gray");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("ERROR: The Ledgerline login for this job cannot be sent"), std::string::npos) << r.err;
+  }
 
   // Every login carried the stored password, decrypted and form-encoded.
   for (const auto& request : server.requests()) EXPECT_NE(request.body.find("&userPWD=pw%261"), std::string::npos);
@@ -201,8 +206,9 @@ TEST_F(LedgerlineRasterJobs, UsageReportOfJobs) {
 
   // With consent: one batch per job with the job's events, from the job options with the PPD's
   // defaults, after the Ledgerline check.
-  SettingsFile settings("Telemetry=True\n");
-  const std::string cid = norvik::usage_client_id(current_user(), norvik::usage_machine_address());
+  // The client identifier the panel stored with the consent.
+  const std::string cid = "0123456789abcdef0123456789abcdef";
+  SettingsFile settings("Telemetry=True\nUsageClientId=" + cid + "\n");
   harness::TempDir ppd_dir("norvik-usage-ppd");
   struct Job {
     const char* name;
@@ -247,11 +253,10 @@ TEST_F(LedgerlineRasterJobs, UsageReportOfJobs) {
 
   // Another user of the machine gets another client identifier.
   {
-    SettingsFile other("Telemetry=True\n", "lp");
+    const std::string other_cid = "fedcba9876543210fedcba9876543210";
+    SettingsFile other("Telemetry=True\nUsageClientId=" + other_cid + "\n", "lp");
     auto r = run("UsageRasterDefaults", "", {}, "lp");
     EXPECT_EQ(r.status, 0) << r.err;
-    const std::string other_cid = norvik::usage_client_id("lp", norvik::usage_machine_address());
-    EXPECT_NE(other_cid, cid);
     auto requests = collector.requests();
     ASSERT_EQ(requests.size(), std::size(jobs) + 1);
     EXPECT_NE(requests.back().body.find("&cid=" + other_cid + "&"), std::string::npos);

@@ -26,13 +26,12 @@ std::string current_user() {
 std::string pdf_ppd() { return harness::fixturePath("ppd/norvik-c400-pdf.ppd"); }
 
 // Writes the user's printer configuration file as the panel would (owner-only writable,
-// group lp from the data root) and removes it at the end.
+// group lp, as the helper makes the directory) and removes it at the end.
 class ConfigFile {
  public:
   ConfigFile(const std::string& printer, const std::string& text) {
     std::string dir = std::string(NORVIK_DATA_ROOT) + "/" + current_user();
-    mkdir(dir.c_str(), 02750);
-    chmod(dir.c_str(), 02750);
+    harness::makeUserDirectory(dir);
     path_ = dir + "/" + printer + ".cfg";
     harness::writeFile(path_, text, 0640);
   }

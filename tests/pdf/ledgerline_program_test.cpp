@@ -81,6 +81,7 @@ TEST_F(LedgerlinePdfJobs, PolicyRulesOnThePdfJob) {
                                                   "\"Disable_Operation_Color\":\"color\"}")},
                       {"mono", login_reply("{\"JE.MonoPrint\":\"ON\",\"Quota_accounting\":\"ON\",\"Disable_Operation_TotalPages\":\"print\"}")},
                       {"longtoken", login_reply("{\"DriverAccess.PasswordToken\":\"" + std::string(300, 't') + "\"}")},
+                      {"nultoken", login_reply("{\"DriverAccess.PasswordToken\":\"AB\\u0000CD\"}")},
                       {"html", "<html><body>Maintenance</body></html>"}},
                      {{"html", 503}});
   struct Case {
@@ -153,12 +154,16 @@ TEST_F(LedgerlinePdfJobs, PolicyRulesOnThePdfJob) {
   }
   EXPECT_EQ(notifier_->calls().size(), expected_calls);
 
-  // A password token too long for the PJL login line refuses the job with a clear message.
-  PrinterConfigFile config("LLPdf", ledgerline_config(server.port(), "longtoken", "notify"));
-  auto r = run("LLPdf", "");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("ERROR: The Ledgerline password token does not fit"), std::string::npos) << r.err;
+  // A password token too long for the PJL login line, or holding a NUL, refuses the job with a
+  // clear message (never a cut token).
+  for (const char* ll_user : {"longtoken", "nultoken"}) {
+    SCOPED_TRACE(ll_user);
+    PrinterConfigFile config("LLPdf", ledgerline_config(server.port(), ll_user, "notify"));
+    auto r = run("LLPdf", "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("ERROR: The Ledgerline login for this job cannot be sent"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(LedgerlinePdfJobs, DeadServersAndNoBusRefuseInBoundedTime) {
@@ -210,8 +215,9 @@ TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {
   EXPECT_TRUE(collector.requests().empty());
 
   // With consent: one batch per job with the record's events, after the Ledgerline check.
-  SettingsFile settings("Telemetry=True\n");
-  const std::string cid = norvik::usage_client_id(current_user(), norvik::usage_machine_address());
+  // The client identifier the panel stored with the consent.
+  const std::string cid = "0123456789abcdef0123456789abcdef";
+  SettingsFile settings("Telemetry=True\nUsageClientId=" + cid + "\n");
   harness::TempDir ppd_dir("norvik-usage-ppd");
   struct Job {
     const char* name;
@@ -251,11 +257,10 @@ TEST_F(LedgerlinePdfJobs, UsageReportOfJobs) {
 
   // Another user of the machine gets another client identifier.
   {
-    SettingsFile other("Telemetry=True\n", "lp");
+    const std::string other_cid = "fedcba9876543210fedcba9876543210";
+    SettingsFile other("Telemetry=True\nUsageClientId=" + other_cid + "\n", "lp");
     auto r = run("UsagePdfDefaults", "", {}, "lp");
     EXPECT_EQ(r.status, 0) << r.err;
-    const std::string other_cid = norvik::usage_client_id("lp", norvik::usage_machine_address());
-    EXPECT_NE(other_cid, cid);
     auto requests = collector.requests();
     ASSERT_EQ(requests.size(), std::size(jobs) + 1);
     EXPECT_NE(requests.back().body.find("&cid=" + other_cid + "&"), std::string::npos);

@@ -391,13 +391,16 @@ TEST(PdfJobEnd, SpecialMediaIsNeverForcedToDuplex) {
 TEST(PdfHeader, LogCopyMasksSecrets) {
   const std::string login = encrypt_stored_value("j.doe").value();
   PdfJob job =
-      job_from("", "KCCollate1=Custom1\nAccessCode=8642\nUserLoginName=" + login + "\nUserLoginPass=" + login + "\n");
+      job_from("", "KCCollate1=Custom1\nAccessCode=8642\nCustomAccountID=7531\nUserLoginName=" + login +
+                   "\nUserLoginPass=" + login + "\n");
   const std::string copy = pdf_header_log_copy(pdf_build_header(job, kDate));
   EXPECT_EQ(copy.rfind("DEBUG: <ESC>%-12345X@PJL\nDEBUG: @PJL JOB\n", 0), 0u) << copy;
   EXPECT_NE(copy.find("DEBUG: @PJL SET HOLDKEY=\"****\"\n"), std::string::npos) << copy;
   EXPECT_NE(copy.find("DEBUG: @PJL SET KLOGINPWD=\"****\"\n"), std::string::npos) << copy;
   EXPECT_NE(copy.find("DEBUG: @PJL SET USERNAME=\"alice\"\n"), std::string::npos) << copy;
+  EXPECT_NE(copy.find("DEBUG: @PJL SET KJOBMANAGERCODE=****\n"), std::string::npos) << copy;
   EXPECT_EQ(copy.find("8642"), std::string::npos) << copy;
+  EXPECT_EQ(copy.find("7531"), std::string::npos) << copy;
   EXPECT_EQ(copy.find("j.doe"), std::string::npos) << copy;
 
   PdfJob box = job_from("", "KCCollate1=Custom2\nCustomBox=12\nCustomBoxPassword=2468\n");

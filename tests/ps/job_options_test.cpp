@@ -1,8 +1,12 @@
 // Filling the job record: unescaping, the document pre-scan, option collection, the user's
 // configuration overrides and the watermark marker file.
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "job_options.h"
 #include "job_config.h"
@@ -13,6 +17,13 @@ using namespace norvik::ps;
 using namespace norvik::ps::testing;
 
 namespace {
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 TEST(PsUnescape, RemovesEscapesAndKeepsTheCharacterAfterAnEscapedOne) {
   struct Case {
@@ -130,6 +141,7 @@ TEST(UserConfig, OverridesApplyOnlyForALocalAccount) {
                     "KmCoverModeValue=3\nCustomJobName=Payroll \\(final\\)\nCustomAccountID=77\nCustomBox=5\n"
                     "fCaHr=1.25\nCustomWatermarkSet=Internal\n");
   JobArgs args{"OverridePrinter", "7", current_user(), "t", "1", "number-up=2 Wtxt=Custom.Top\\ Secret"};
+  setenv("AUTH_USERNAME", args.user.c_str(), 1);  // the scheduler authenticated the job's user
   OptionList options(args.options);
   PsJob job = ps_collect_options(options, args);
   ASSERT_EQ(job.cover_mode, 0);  // number-up in the job options switches covers off ...
@@ -172,21 +184,53 @@ TEST(WatermarkMarker, AnExistingMarkerSwitchesTheWatermarkOffOnceAndIsRemoved) {
   EXPECT_FALSE(ps_collect_options(options, args).watermark_on);
   EXPECT_NE(access(marker.c_str(), F_OK), 0);
   EXPECT_TRUE(ps_collect_options(options, args).watermark_on);  // the marker is gone now
+}
 
-  // A link is never followed or removed; a title with "/" builds no path.
-  const std::string target = marker + ".target";
+// Anyone can create files in /tmp: only a regular file of the filter's own account counts.
+// Anything else leaves the watermark on and stays where it is.
+TEST(WatermarkMarker, OnlyARegularFileOfTheFiltersOwnAccountCounts) {
+  struct passwd* other = getpwnam("nobody");
+  ASSERT_NE(other, nullptr) << "the test needs the account nobody";
+  ASSERT_NE(other->pw_uid, geteuid());
+  const std::string pid = std::to_string(getpid());
+  const std::string target = "/tmp/marker-target-" + pid;
   std::ofstream(target) << "keep";
-  ASSERT_EQ(symlink(target.c_str(), marker.c_str()), 0);
-  ps_collect_options(options, args);
-  EXPECT_EQ(access(target.c_str(), F_OK), 0);
-  unlink(marker.c_str());
+
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+  };
+  const Case cases[] = {
+      {"file of another account",
+       [&](const std::string& path) {
+         std::ofstream(path) << "x";
+         ASSERT_EQ(chown(path.c_str(), other->pw_uid, other->pw_gid), 0);
+       }},
+      {"link to a file of ours", [&](const std::string& path) { ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0); }},
+      {"FIFO", [&](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"directory", [&](const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string title = "planted-" + pid;
+    const std::string path = "/tmp/98_" + title;
+    c.plant(path);
+    JobArgs args{"P", "98", "u", title, "1", "Wren=True"};
+    OptionList options(args.options);
+    EXPECT_TRUE(ps_collect_options(options, args).watermark_on);
+    struct stat st;
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << "the planted entry was removed";
+    if (rmdir(path.c_str()) != 0) unlink(path.c_str());
+  }
+  EXPECT_EQ(read_text(target), "keep");
   unlink(target.c_str());
 
-  const std::string pid = std::to_string(getpid());
+  // A title with "/" builds no path.
   const std::string dir = "/tmp/99_d" + pid, victim = "/tmp/victim" + pid;
   ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
   std::ofstream(victim) << "keep";
   JobArgs escaping{"P", "99", "u", "d" + pid + "/../victim" + pid, "1", "Wren=True"};
+  OptionList options(escaping.options);
   EXPECT_TRUE(ps_collect_options(options, escaping).watermark_on);
   EXPECT_EQ(access(victim.c_str(), F_OK), 0);
   unlink(victim.c_str());

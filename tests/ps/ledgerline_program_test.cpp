@@ -64,6 +64,7 @@ TEST_F(LedgerlineJobs, PolicyRulesOnThePostScriptJob) {
                       {"quota", login_reply("{\"Quota_accounting\":\"ON\",\"Disable_Operation_Color\":\"color\"}")},
                       {"mono", login_reply("{\"JE.MonoPrint\":\"ON\",\"Quota_accounting\":\"ON\",\"Disable_Operation_TotalPages\":\"print\"}")},
                       {"longtoken", login_reply("{\"DriverAccess.PasswordToken\":\"" + std::string(300, 't') + "\"}")},
+                      {"nultoken", login_reply("{\"DriverAccess.PasswordToken\":\"AB\\u0000CD\"}")},
                       {"html", "<html><body>Maintenance</body></html>"}},
                      {{"html", 503}});
   struct Case {
@@ -131,14 +132,18 @@ TEST_F(LedgerlineJobs, PolicyRulesOnThePostScriptJob) {
   // No more notifications than the cases asked for.
   EXPECT_EQ(notifier_->calls().size(), expected_calls);
 
-  // A password token too long for the PJL login line refuses the job with a clear message.
+  // A password token too long for the PJL login line, or holding a NUL, refuses the job with a
+  // clear message (never a cut token).
   delete config;
-  config = new ConfigFile("LLQueue", ledgerline_config(server.port(), "longtoken", "notify"));
-  auto r = run("LLQueue", "", policy_document());
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("ERROR: The Ledgerline password token does not fit"), std::string::npos) << r.err;
-  delete config;
+  config = nullptr;
+  for (const char* ll_user : {"longtoken", "nultoken"}) {
+    SCOPED_TRACE(ll_user);
+    ConfigFile bad("LLQueue", ledgerline_config(server.port(), ll_user, "notify"));
+    auto r = run("LLQueue", "", policy_document());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("ERROR: The Ledgerline login for this job cannot be sent"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(LedgerlineJobs, AccountingCommentsAroundPagesAndTrailer) {
@@ -201,7 +206,7 @@ class SettingsFile {
  public:
   explicit SettingsFile(const std::string& text) {
     std::string dir = std::string(data_root()) + "/" + current_user();
-    mkdir(dir.c_str(), 02750);
+    harness::makeUserDirectory(dir);
     path_ = dir + "/Settings";
     harness::writeFile(path_, text, 0640);
   }
@@ -254,8 +259,8 @@ TEST_F(LedgerlineJobs, UsageReportOfAJob) {
 
   // With consent: one batch per job with the job's events; the same identifier for the same
   // user. Options come from the job, else the PPD's defaults.
-  SettingsFile settings("Telemetry=True\n");
-  const std::string cid = usage_client_id(current_user(), usage_machine_address());
+  const std::string cid = "0123456789abcdef0123456789abcdef";  // stored by the panel with the consent
+  SettingsFile settings("Telemetry=True\nUsageClientId=" + cid + "\n");
   struct Job {
     const char* name;
     std::string queue;

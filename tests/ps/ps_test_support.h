@@ -2,6 +2,7 @@
 // account under the test data root, and one call that runs the output pass on a memory text.
 #pragma once
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +35,10 @@ class ConfigFile {
  public:
   ConfigFile(const std::string& printer, const std::string& text) {
     std::string dir = std::string(data_root()) + "/" + current_user();
-    EXPECT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+    // As the helper makes it: group lp, so that a filter running as lp can read the file.
+    mkdir(dir.c_str(), 0700);
+    struct group* lp = getgrnam("lp");
+    EXPECT_TRUE(lp && chown(dir.c_str(), geteuid(), lp->gr_gid) == 0);
     chmod(dir.c_str(), 02750);
     path_ = dir + "/" + printer + ".cfg";
     std::ofstream(path_, std::ios::trunc) << text;
@@ -51,6 +55,7 @@ class ConfigFile {
 struct PassInput {
   explicit PassInput(const std::string& printer = "UnitPrinter")
       : args{printer, "7", current_user(), "Quarterly report", "2", ""} {
+    setenv("AUTH_USERNAME", args.user.c_str(), 1);  // a job whose user the scheduler authenticated
     job.job.title = args.title;
     job.job.user = args.user;
     ppd.open_file(fixture("ppd/norvik-c400-ps.ppd"));

@@ -32,6 +32,7 @@ TEST(SafeText, DebugCopiesMaskSecretValues) {
             "@PJL SET JOBNAME=\"Q3\"\n@PJL SET KLOGINPWD=\"****\"\r\n@PJL SET KUSERBOXPASSWORD=\"****\"\n"
             "@PJL SET HOLDKEY=\"****\"\n@PJL SET KLOGINID=\"****\"\n@PJL SET USERNAME=\"kim\"\n");
   EXPECT_EQ(mask_pjl_secrets("@PJL SET HOLDKEY=1234\n"), "@PJL SET HOLDKEY=****\n");
+  EXPECT_EQ(mask_pjl_secrets("@PJL SET KJOBMANAGERCODE=4711\r\n"), "@PJL SET KJOBMANAGERCODE=****\r\n");
 
   struct Case {
     const char* options;
@@ -42,6 +43,7 @@ TEST(SafeText, DebugCopiesMaskSecretValues) {
       {"AccessCodeValue='12 34' JobName=My\\ Report", "AccessCodeValue=**** JobName=My\\ Report"},
       {"UserLoginPass=\"a b\\\" c\" x=1", "UserLoginPass=**** x=1"},
       {"KmUserLoginIDValue=ff noequals", "KmUserLoginIDValue=**** noequals"},
+      {"KmManagment=MG4711 ManagementCodeValue=4711", "KmManagment=**** ManagementCodeValue=****"},
   };
   for (const auto& c : cases) EXPECT_EQ(mask_option_secrets(c.options), c.masked) << c.options;
 

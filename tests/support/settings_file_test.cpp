@@ -49,6 +49,7 @@ class UserFiles : public ::testing::Test {
     ASSERT_EQ(system(("mkdir -p '" + root + "/" + user_ + "'").c_str()), 0);
     dir_ = root + "/" + user_;
     ASSERT_EQ(chmod(dir_.c_str(), 02750), 0);
+    setenv("AUTH_USERNAME", user_.c_str(), 1);  // as the scheduler marks an authenticated job
     printer_ = std::string("Test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : printer_)
       if (c == '/') c = '_';
@@ -107,6 +108,35 @@ TEST_F(UserFiles, LedgerlineSettingsKeepThePasswordAsAStoredValue) {
   EXPECT_FALSE(s.enabled);
   EXPECT_FALSE(s.notify_conflicts);
   EXPECT_EQ(s.server.size(), 1023u);
+}
+
+// The user name of a job is what the client claimed unless the scheduler authenticated it; only
+// then are that user's files used (AUTH_USERNAME, set by the scheduler, names the job's user).
+TEST_F(UserFiles, OnlyAnAuthenticatedJobUserGetsTheFiles) {
+  write_text(config_path(), "CustomJobName=mine\nQLV_enabled=ON\n");
+  write_text(dir_ + "/Settings", "Telemetry=True\n");
+  struct Case {
+    const char* auth_username;  // nullptr: not set
+    bool used;
+  } cases[] = {
+      {nullptr, false}, {"", false}, {"someone-else", false}, {"ROOT", false}, {user_.c_str(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.auth_username ? c.auth_username : "(unset)");
+    if (c.auth_username) setenv("AUTH_USERNAME", c.auth_username, 1);
+    else unsetenv("AUTH_USERNAME");
+    EXPECT_EQ(read_printer_setting(args(), "CustomJobName").has_value(), c.used);
+    EXPECT_EQ(read_ledgerline_settings(load_job_config(args(), DebugRuns::Ignored), args()).enabled, c.used);
+    EXPECT_EQ(job_usage_consent(args()), c.used);
+  }
+  // A debug run by hand runs as the person who started it: the files' permissions decide.
+  unsetenv("AUTH_USERNAME");
+  JobArgs by_hand{"./norfilter_pcl", "1", user_, "t", "1", ""};
+  setenv("USER", user_.c_str(), 1);
+  setenv("PPD", ("/x/" + printer_ + ".ppd").c_str(), 1);
+  EXPECT_EQ(load_job_config(by_hand, DebugRuns::Allowed).get("CustomJobName"), "mine");
+  unsetenv("PPD");
+  unlink((dir_ + "/Settings").c_str());
 }
 
 TEST_F(UserFiles, MissingFileReadsAsAbsent) {
@@ -210,6 +240,42 @@ TEST_F(UserFiles, KeyedUpdateReplacesOrAppendsAndKeepsTheRest) {
   // No Settings file yet: nothing is written and the update fails.
   EXPECT_FALSE(update_settings_key(settings, "QLV_port", "8443"));
   EXPECT_NE(access(settings.c_str(), F_OK), 0);
+}
+
+// The usage-data client identifier is a random value written with the consent, kept across later
+// answers, and read back only when well formed.
+TEST_F(UserFiles, ConsentCarriesARandomClientIdentifierThatStays) {
+  const std::string settings = dir_ + "/Settings";
+  unlink(settings.c_str());
+  ASSERT_TRUE(write_usage_consent(settings, true));
+  EXPECT_TRUE(read_usage_consent(user_));
+  const auto id = read_usage_client_id(user_);
+  ASSERT_TRUE(id);
+  EXPECT_EQ(id->size(), 32u);
+  EXPECT_EQ(id->find_first_not_of("0123456789abcdef"), std::string::npos) << *id;
+
+  // A later answer changes the Telemetry line only; the Ledgerline lines and the identifier stay.
+  ASSERT_TRUE(update_settings_key(settings, "QLV_server", "ll.example"));
+  ASSERT_TRUE(write_usage_consent(settings, false));
+  EXPECT_FALSE(read_usage_consent(user_));
+  EXPECT_EQ(read_usage_client_id(user_), id);
+  EXPECT_NE(slurp(settings).find("QLV_server=ll.example\n"), std::string::npos);
+
+  // Another user's consent (here: the file made again) gets another identifier.
+  unlink(settings.c_str());
+  ASSERT_TRUE(write_usage_consent(settings, true));
+  EXPECT_NE(read_usage_client_id(user_), id);
+
+  // A file written before there were identifiers gets one with the next answer; a malformed
+  // one is not used and is replaced.
+  for (const char* text : {"Telemetry=True\n", "Telemetry=True\nUsageClientId=kim-02:42:ac:11:00:02\n"}) {
+    SCOPED_TRACE(text);
+    write_text(settings, text);
+    EXPECT_EQ(read_usage_client_id(user_), std::nullopt);
+    ASSERT_TRUE(write_usage_consent(settings, true));
+    EXPECT_TRUE(read_usage_client_id(user_));
+  }
+  unlink(settings.c_str());
 }
 
 TEST_F(UserFiles, WholeFileWriteReplacesTheFileAtomically) {

@@ -24,6 +24,23 @@ std::optional<std::string> read_setting_from_file(const std::string& path, const
 // and a last line without a line feed never counts.
 bool read_usage_consent(const std::string& user);
 
+// The usage-data client identifier kept in the user's Settings file under this key: 32 lower-case
+// hex digits of a random value made when the consent is first recorded. It identifies nobody
+// (it is no function of the user name or the machine) and stays the same for that user's jobs.
+constexpr const char* kUsageClientIdKey = "UsageClientId";
+
+// A fresh client identifier from the system's random source (32 lower-case hex digits).
+std::string new_usage_client_id();
+
+// The user's stored client identifier; nothing when the Settings file is missing or untrusted, or
+// holds no well-formed identifier.
+std::optional<std::string> read_usage_client_id(const std::string& user);
+
+// Records the usage-data consent in the Settings file `settings_path`: the Telemetry line is set
+// (every other line kept), and a client identifier is added when the file has none. A missing
+// file is created. False when nothing could be written.
+bool write_usage_consent(const std::string& settings_path, bool consent);
+
 // Whole-file write of a printer configuration file: every entry as one line, written to a
 // temporary file in the same directory (mode 0640) that is then renamed over the old file, so
 // a crash never leaves the user without a file. Returns false when nothing could be written.

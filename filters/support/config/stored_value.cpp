@@ -54,6 +54,9 @@ constexpr int kRounds = 5;  // hashing rounds of each derived block
 // (block i-1, the pass phrase, the salt); the blocks laid end to end give the key, then the IV.
 // Done with nettle, which the filters already have loaded through libcups's TLS library.
 bool derive_key(CipherKey& out) {
+  // With the settings file unreadable the site's pass phrase is unknown; the default would give
+  // values that no filter of this site can read (or read values with the wrong key).
+  if (system_settings_unreadable()) return false;
   const std::string pass = system_setting("StoredValuePassphrase", "MARBLEFOX");
   unsigned char salt[8];
   salt_bytes(salt);

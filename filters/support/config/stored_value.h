@@ -12,7 +12,13 @@
 
 namespace norvik {
 
-// Encrypts `text` (plus its terminating zero byte); nothing when the key set-up fails.
+// This cipher is obfuscation, not protection: its default pass phrase and salt are in the
+// programs, and a site pass phrase in the system settings file must be readable by every user
+// who runs the Print Panel. It keeps login values from being read over a shoulder, nothing more.
+//
+// Encrypts `text` (plus its terminating zero byte); nothing when the key set-up fails, which
+// includes a system settings file this process may not read (system_settings_unreadable): the
+// caller then tells the user and writes nothing.
 std::optional<std::string> encrypt_stored_value(std::string_view text);
 
 // Decrypts the first `ciphertext_length` bytes encoded in `hex` (callers pass half the text

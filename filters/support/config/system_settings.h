@@ -17,4 +17,10 @@ const char* data_root();
 // or the value is empty. The file is read once per process.
 std::string system_setting(const std::string& key, const std::string& fallback);
 
+// True when the system settings file exists but this process may not read it (for example a
+// file the administrator made 0640 root:lp, read by the Print Panel, which runs as the user).
+// Its values are then unknown: system_setting gives the defaults, and the stored-value cipher
+// refuses to work rather than use a key that is not the site's.
+bool system_settings_unreadable();
+
 }  // namespace norvik

@@ -16,8 +16,10 @@ bool is_safe_path_name(const std::string& name) {
   return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos;
 }
 
+bool is_reserved_data_name(const std::string& name) { return name == "ppd5"; }
+
 std::optional<std::string> user_directory(const std::string& user) {
-  if (!is_safe_path_name(user)) return std::nullopt;
+  if (!is_safe_path_name(user) || is_reserved_data_name(user)) return std::nullopt;
   return std::string(data_root()) + "/" + user;
 }
 
@@ -43,8 +45,44 @@ std::optional<uid_t> account_uid(const std::string& user) {
   return found->pw_uid;
 }
 
-static bool owned_and_private(const struct stat& st, uid_t uid) {
+namespace {
+
+bool owned_and_private(const struct stat& st, uid_t uid) {
   return st.st_uid == uid && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
+std::string path_directory(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string path_name(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int open_trusted_directory(const std::string& path, uid_t uid) {
+  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || !owned_and_private(st, uid)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int open_trusted_file(int dir, const std::string& name, uid_t uid, struct stat* st) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer before the type check below.
+  int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode) || !owned_and_private(*st, uid)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 UserFileRead read_trusted_user_file(const std::string& path, const std::string& user, std::string& text) {
@@ -58,21 +96,14 @@ UserFileRead read_trusted_user_file(const std::string& path, const std::string& 
   auto uid = account_uid(user);
   if (!uid) return UserFileRead::Missing;
 
-  // The directory is the part before the last "/": it must belong to the user as well,
-  // otherwise someone else could replace the file inside it.
-  auto slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-  struct stat dir_st;
-  if (stat(dir.c_str(), &dir_st) != 0 || !S_ISDIR(dir_st.st_mode) || !owned_and_private(dir_st, *uid))
-    return UserFileRead::Missing;
-
-  // O_NONBLOCK: opening a FIFO must not wait for a writer before the type check below.
-  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // The directory must belong to the user as well, otherwise someone else could replace the
+  // file inside it; it is opened without following a link and the file is opened in it, so
+  // neither can be swapped between the checks and the read.
+  int dir = open_trusted_directory(path_directory(path), *uid);
+  if (dir < 0) return UserFileRead::Missing;
+  int fd = open_trusted_file(dir, path_name(path), *uid, &st);
+  close(dir);
   if (fd < 0) return UserFileRead::Missing;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !owned_and_private(st, *uid)) {
-    close(fd);
-    return UserFileRead::Missing;
-  }
   if (static_cast<unsigned long long>(st.st_size) > kUserFileMax) {
     close(fd);
     return UserFileRead::TooLarge;

@@ -6,6 +6,7 @@
 // job's user and neither is writable by group or others.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -19,6 +20,23 @@ std::optional<uid_t> account_uid(const std::string& user);
 
 // True when `name` may be used as one path component (no "/", no leading ".", not empty).
 bool is_safe_path_name(const std::string& name);
+
+// The part of `path` before its last "/" ("." when there is none), and the part after it.
+std::string path_directory(const std::string& path);
+std::string path_name(const std::string& path);
+
+// True for the names the data root keeps for itself ("ppd5", the model PPDs the package
+// installs): no account of that name gets a directory there.
+bool is_reserved_data_name(const std::string& name);
+
+// Opens the directory `path` (a user's directory) without following a link, for *at calls:
+// only a directory owned by `uid` and not writable by group or others; -1 otherwise.
+int open_trusted_directory(const std::string& path, uid_t uid);
+
+// Opens the file `name` in the directory `dir` (from open_trusted_directory) without following
+// a link and without blocking: only a regular file owned by `uid` and not writable by group or
+// others; -1 otherwise. `st` receives its status.
+int open_trusted_file(int dir, const std::string& name, uid_t uid, struct stat* st);
 
 // <data root>/<user>, or nothing when the user name cannot build a path.
 std::optional<std::string> user_directory(const std::string& user);

@@ -6,9 +6,10 @@
 
 namespace norvik {
 
-// True when the marker of this job exists; a regular file is removed as well. A title or job id
-// containing "/" builds no path (false), a link is never followed or removed, and TMPDIR plays
-// no part in the path.
+// True when the marker of this job exists as a regular file owned by the filter's own account;
+// it is then removed. Anything else counts as no marker and stays: a file of another account
+// (any user can create files in /tmp), a link (never followed), a FIFO or a directory. A title or
+// job id containing "/" builds no path (false), and TMPDIR plays no part in the path.
 bool take_job_marker(const JobArgs& args);
 
 }  // namespace norvik

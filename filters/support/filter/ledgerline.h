@@ -47,9 +47,20 @@ LedgerlineSettings read_ledgerline_settings(const UserConfig& config, const JobA
 constexpr size_t kMaxPjlLoginLine = 255;
 
 // True when the password token can be written whole into `@PJL SET KLOGINPWD="<token>"` with a
-// CR LF line end in kMaxPjlLoginLine bytes, and has no double quote or control character (which
+// CR LF line end in kMaxPjlLoginLine bytes, and is printable ASCII without a double quote (which
 // the PJL clean-up would remove). A token that does not fit must refuse the job with an ERROR
 // line: a cut or altered token fails at the device without a word to the user.
 bool ledgerline_token_fits(const std::string& token);
+
+// True when the texts the server sent for the printer's login commands (the password token and
+// the driver-access user name) are usable as they are: the token fits (above) and the name is
+// printable ASCII without a double quote. A reply whose JSON held a NUL character gives a text
+// that is not (see parse_login_reply), so such a job is refused instead of sending a cut token.
+bool ledgerline_policy_fits(const LedgerlinePolicy& policy);
+
+// The ERROR text of a job refused because ledgerline_policy_fits is false.
+constexpr const char* kLedgerlineLoginUnusable =
+    "The Ledgerline login for this job cannot be sent to the printer (the server's password token or user name "
+    "is too long or not printable ASCII); the job was not printed.";
 
 }  // namespace norvik

@@ -6,12 +6,16 @@
 
 namespace norvik {
 
-static std::string setting_text(const UserConfig& config, const char* key) {
+namespace {
+
+std::string setting_text(const UserConfig& config, const char* key) {
   auto value = config.get(key);
   if (!value) return "";
   if (value->size() > 1023) value->resize(1023);
   return *value;
 }
+
+}  // namespace
 
 LedgerlineSettings read_ledgerline_settings(const UserConfig& config, const JobArgs& args) {
   LedgerlineSettings s;
@@ -29,12 +33,23 @@ LedgerlineSettings read_ledgerline_settings(const UserConfig& config, const JobA
   return s;
 }
 
+namespace {
+
+bool printable_ascii_unquoted(const std::string& text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c > 0x7e || c == '"') return false;
+  return true;
+}
+
+}  // namespace
+
 bool ledgerline_token_fits(const std::string& token) {
   const size_t frame = strlen("@PJL SET KLOGINPWD=\"\"\r\n");
-  if (token.size() + frame > kMaxPjlLoginLine) return false;
-  for (unsigned char c : token)
-    if (c == '"' || c < 0x20 || c == 0x7f) return false;
-  return true;
+  return token.size() + frame <= kMaxPjlLoginLine && printable_ascii_unquoted(token);
+}
+
+bool ledgerline_policy_fits(const LedgerlinePolicy& policy) {
+  return ledgerline_token_fits(policy.password_token) && printable_ascii_unquoted(policy.driver_user);
 }
 
 }  // namespace norvik

@@ -52,7 +52,8 @@ std::string utf8_prefix(std::string_view text, size_t max) {
 bool is_secret_key(std::string_view key) {
   std::string lower;
   for (char c : key) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  for (const char* word : {"pass", "pwd", "pin", "login", "accesscode", "holdkey", "token"})
+  for (const char* word : {"pass", "pwd", "pin", "login", "accesscode", "holdkey", "token", "managercode", "managment",
+                           "managementcode"})
     if (lower.find(word) != std::string::npos) return true;
   return false;
 }

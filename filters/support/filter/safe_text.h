@@ -27,8 +27,10 @@ std::string postscript_string_text(std::string_view text);
 std::string utf8_prefix(std::string_view text, size_t max);
 
 // Copies of device commands and job arguments for standard error: the values of passwords,
-// PINs, access codes, tokens and login names are replaced by "****". A key is secret when its
-// name contains (in any case) "pass", "pwd", "pin", "login", "accesscode", "holdkey" or "token".
+// PINs, access codes, job manager (accounting) codes, tokens and login names are replaced by
+// "****". A key is secret when its name contains (in any case) "pass", "pwd", "pin", "login",
+// "accesscode", "holdkey", "token", "managercode" (KJOBMANAGERCODE), "managment" (KmManagment)
+// or "managementcode" (ManagementCodeValue).
 bool is_secret_key(std::string_view key);
 // In PJL text: `@PJL SET KEY="value"` and `KEY=value` lines.
 std::string mask_pjl_secrets(std::string_view pjl);

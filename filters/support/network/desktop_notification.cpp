@@ -1,3 +1,4 @@
+#include "cups_message.h"
 #include "desktop_notification.h"
 
 #include <dbus/dbus.h>
@@ -54,10 +55,13 @@ std::string valid_utf8(const std::string& text) {
 
 }  // namespace
 
+// Longest wait for the notifier's answer.
+constexpr int kReplyWaitMs = 2000;
+
 bool notify_desktop(const std::string& message) {
   BusError error;
   std::unique_ptr<DBusConnection, ConnectionCloser> bus(dbus_bus_get_private(DBUS_BUS_SYSTEM, &error.error));
-  if (error.set()) fprintf(stderr, "Connection Error (%s)\n", error.error.message);
+  if (error.set()) stderr_printf("Connection Error (%s)", error.error.message);
   if (!bus) return false;
   // libdbus would end the whole process when the bus goes away; a filter decides for itself.
   dbus_connection_set_exit_on_disconnect(bus.get(), FALSE);
@@ -67,34 +71,38 @@ bool notify_desktop(const std::string& message) {
                                               DBUS_NAME_FLAG_DO_NOT_QUEUE,
                                           &error.error);
   if (error.set()) {
-    fprintf(stderr, "Name Error (%s)\n", error.error.message);
+    stderr_printf("Name Error (%s)", error.error.message);
     return false;
   }
   // Another filter may have taken the name in between; the message is sent all the same.
   if (owner != DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER && owner != DBUS_REQUEST_NAME_REPLY_ALREADY_OWNER)
-    fprintf(stderr, "DEBUG: The bus name %s is held by another filter; sending anyway.\n", kFilterBusName);
+    stderr_printf("DEBUG: The bus name %s is held by another filter; sending anyway.", kFilterBusName);
 
   std::unique_ptr<DBusMessage, MessageUnref> call(
       dbus_message_new_method_call(kNotifierName, kNotifierPath, kNotifierInterface, kNotifierMethod));
   if (!call) {
-    fputs("Message Null\n", stderr);
+    write_stderr_line("Message Null");
     return false;
   }
   const std::string checked = valid_utf8(message);
   const char* text = checked.c_str();
   DBusPendingCall* pending_raw = nullptr;
   if (!dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID) ||
-      !dbus_connection_send_with_reply(bus.get(), call.get(), &pending_raw, DBUS_TIMEOUT_USE_DEFAULT)) {
-    fputs("Out Of Memory!\n", stderr);
+      !dbus_connection_send_with_reply(bus.get(), call.get(), &pending_raw, kReplyWaitMs)) {
+    write_stderr_line("Out Of Memory!");
     return false;
   }
   std::unique_ptr<DBusPendingCall, PendingUnref> pending(pending_raw);
   if (!pending) {
-    fputs("Pending Call Null\n", stderr);
+    write_stderr_line("Pending Call Null");
     return false;
   }
-  fputs("Done sending message\n", stderr);
+  write_stderr_line("Done sending message");
   dbus_connection_flush(bus.get());
+  // The notifier asks the bus which account sent the call, which it can only do while this
+  // connection is open: stay connected until the answer comes, at most kReplyWaitMs. The answer
+  // itself is not looked at.
+  dbus_pending_call_block(pending.get());
   return true;
 }
 

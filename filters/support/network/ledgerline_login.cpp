@@ -11,6 +11,7 @@
 #include "desktop_notification.h"
 #include "http_client.h"
 #include "safe_text.h"
+#include "secret_memory.h"
 
 namespace norvik {
 
@@ -38,6 +39,33 @@ std::optional<std::string_view> wrapped_json(std::string_view body) {
   const size_t close = body.find("</string>", open_end + 1);
   if (close == std::string_view::npos) return std::nullopt;
   return body.substr(open_end + 1, close - open_end - 1);
+}
+
+// The JSON text with every "\u0000" escape made "\uFFFD" (the replacement character). cJSON
+// ends its strings at a NUL, so a token "AB\u0000CD" would otherwise come out as "AB": cut
+// without a trace. With the replacement character in its place the text is no longer printable
+// ASCII, and the filters refuse the job (ledgerline_policy_fits).
+std::string without_nul_escapes(std::string_view json) {
+  std::string out;
+  out.reserve(json.size());
+  for (size_t i = 0; i < json.size(); i++) {
+    if (json[i] == '\0') {
+      out += "\xEF\xBF\xBD";  // a raw NUL byte, which is not JSON, ends cJSON's strings as well
+      continue;
+    }
+    if (json[i] != '\\' || i + 1 >= json.size()) {
+      out += json[i];
+      continue;
+    }
+    if (json.compare(i + 1, 5, "u0000") == 0) {
+      out += "\\uFFFD";
+      i += 5;
+    } else {
+      out += json.substr(i, 2);  // an escape pair, an escaped backslash included
+      i++;
+    }
+  }
+  return out;
 }
 
 // The string value of member `name` of `object`, or nothing when missing or not a string.
@@ -92,7 +120,8 @@ void notify_failure(const char* reason, const LedgerlineSettings& settings) {
 std::optional<LedgerlinePolicy> parse_login_reply(std::string_view body) {
   auto json_text = wrapped_json(body);
   if (!json_text) return std::nullopt;
-  std::unique_ptr<cJSON, JsonDelete> root(cJSON_ParseWithLength(json_text->data(), json_text->size()));
+  const std::string json = without_nul_escapes(*json_text);
+  std::unique_ptr<cJSON, JsonDelete> root(cJSON_ParseWithLength(json.data(), json.size()));
   if (!root) return std::nullopt;
   const cJSON* policies = cJSON_GetObjectItemCaseSensitive(root.get(), "Policies");
   if (!cJSON_IsObject(policies)) return std::nullopt;
@@ -131,13 +160,14 @@ std::optional<LedgerlinePolicy> ledgerline_login(const LedgerlineSettings& setti
   request.ca_file = configured_ca_bundle();
 
   HttpResult reply = http_post(request);
+  wipe_secret(request.body);  // it holds the password
   if (reply.reply_too_large) {
     cups_message(MessageLevel::Debug, "The Ledgerline login reply is over %zu bytes; it is not read.", request.max_reply);
     notify_failure("Login", settings);
     return std::nullopt;
   }
   if (!reply.transferred) {
-    fprintf(stderr, "curl_easy_perform() failed: %s\n", reply.error.c_str());
+    stderr_printf("curl_easy_perform() failed: %s", reply.error.c_str());
     notify_failure("Connection", settings);
     return std::nullopt;
   }

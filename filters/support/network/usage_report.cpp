@@ -1,17 +1,13 @@
+#include "cups_message.h"
 #include "usage_report.h"
 
-#include <dirent.h>
-#include <openssl/sha.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "http_client.h"
+#include "settings_file.h"
 #include "system_settings.h"
 
 namespace norvik {
@@ -30,43 +26,6 @@ size_t utf8_length(std::string_view text, size_t i) {
   for (size_t k = 1; k < n; k++)
     if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
   return n;
-}
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The text without trailing line feeds, carriage returns and blanks.
-std::string trimmed(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
-bool usable_address(const std::string& address) {
-  return !address.empty() && address.find_first_not_of("0:") != std::string::npos;
-}
-
-// The first interface backed by a device (not a bridge, tunnel or loopback), by name.
-std::string first_physical_address() {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir("/sys/class/net")) {
-    while (dirent* entry = readdir(dir))
-      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  for (const auto& name : names) {
-    struct stat st;
-    const std::string base = "/sys/class/net/" + name;
-    if (stat((base + "/device").c_str(), &st) != 0) continue;
-    std::string address = trimmed(file_text(base + "/address"));
-    if (usable_address(address)) return address;
-  }
-  return "";
 }
 
 // The event hit text: the common part, then category, action and label.
@@ -96,23 +55,9 @@ std::string hit_parameter(std::string_view name, std::string_view value, size_t 
   return "&" + std::string(name) + "=" + encoded;
 }
 
-std::string usage_client_id(const std::string& user, const std::string& machine_address) {
-  const std::string seed = user + "-" + machine_address;
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(seed.data()), seed.size(), digest);
-  char hex[2 * SHA256_DIGEST_LENGTH + 1];
-  for (int i = 0; i < SHA256_DIGEST_LENGTH; i++) snprintf(hex + 2 * i, 3, "%02x", digest[i]);
-  return hex;
-}
-
-std::string usage_machine_address() {
-  std::string address = trimmed(file_text("/sys/class/net/eth0/address"));
-  if (usable_address(address)) return address;
-  address = first_physical_address();
-  if (!address.empty()) return address;
-  address = trimmed(file_text("/etc/machine-id"));
-  if (!address.empty()) return address;
-  return "00:00:00:00:00:00";
+std::string usage_client_id(const std::string& user) {
+  if (auto stored = read_usage_client_id(user)) return *stored;
+  return new_usage_client_id();
 }
 
 std::vector<std::string> usage_hits(const UsageReport& report, const std::string& tracking_id,
@@ -180,13 +125,13 @@ void send_usage_hits(const std::vector<std::string>& hits, const AnalyticsTarget
     request.keep_reply = false;
     request.max_reply = 1 << 20;
     HttpResult result = http_post(request);
-    if (!result.transferred) fprintf(stderr, "curl_easy_perform() failed: %s\n", result.error.c_str());
+    if (!result.transferred) stderr_printf("curl_easy_perform() failed: %s", result.error.c_str());
   }
 }
 
 void send_usage_report(const UsageReport& report, const AnalyticsTarget& target) {
   if (target.endpoint.empty()) return;
-  const std::string cid = usage_client_id(report.user, usage_machine_address());
+  const std::string cid = usage_client_id(report.user);
   send_usage_hits(usage_hits(report, target.tracking_id, cid, getenv("LANGUAGE")), target);
 }
 

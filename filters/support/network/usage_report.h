@@ -1,7 +1,7 @@
 // Anonymous usage data: once per job, when the user agreed to it, a few events describing the
 // printer model and the main job settings go to the analytics collector as form-encoded hits
 // (measurement-protocol style) in batches posted to "<endpoint>/batch". Nothing identifies the
-// user: the client identifier is a one-way hash. Failures lose events and never touch the job.
+// user: the client identifier is a random value kept with the user's files. Failures lose events and never touch the job.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace norvik {
 constexpr int kUsageUnknown = -1;
 
 struct UsageReport {
-  std::string user;    // the job's user name (seed of the client identifier)
+  std::string user;    // the job's user name (whose stored client identifier is sent)
   std::string model;   // the PPD's model name; may be empty
   int duplex = kUsageUnknown;      // 0 one-sided, 1 two-sided long edge, 2 two-sided short edge
   int colour = kUsageUnknown;      // 0 colour, 1 monochrome
@@ -43,13 +43,10 @@ constexpr size_t kMaxBatchBytes = 15999;  // the sum of (hit size + 1) over a ba
 // a UTF-8 sequence.
 std::string hit_parameter(std::string_view name, std::string_view value, size_t limit);
 
-// The client identifier: SHA-256 of "<user>-<machine address>" as 64 lower-case hex digits.
-std::string usage_client_id(const std::string& user, const std::string& machine_address);
-
-// The machine's address text: /sys/class/net/eth0/address without its line feed; without
-// eth0 the address of the first physical interface (by name) that has a non-zero address; then
-// /etc/machine-id; then "00:00:00:00:00:00". The same machine always gives the same text.
-std::string usage_machine_address();
+// The client identifier: the random one kept in the user's Settings file (written with the
+// consent, settings_file.h), or, for a file written before there was one, a fresh random one for
+// this job. Never derived from the user name or the machine, so it cannot be traced back.
+std::string usage_client_id(const std::string& user);
 
 // The hit texts of a report, in order (2 to 10). `language` is $LANGUAGE (nullptr: no "ul").
 // Hits over kMaxHitBytes are dropped.

@@ -82,24 +82,12 @@ TABLE = {
         "Questo nome utente non può essere usato per una cartella di impostazioni.",
         "Este nome de utilizador não pode ser usado para uma pasta de definições.",
         "Este nombre de usuario no puede usarse para una carpeta de configuración."),
-    ("PanelFiles", "The settings directory %1 belongs to another user. Ask your administrator to remove it; "
-                   "no settings were written."): (
-        "Le dossier de paramètres %1 appartient à un autre utilisateur. Demandez à votre administrateur de le "
-        "supprimer ; aucun paramètre n'a été écrit.",
-        "Der Einstellungsordner %1 gehört einem anderen Benutzer. Bitten Sie Ihren Administrator, ihn zu "
-        "entfernen; es wurden keine Einstellungen geschrieben.",
-        "La cartella delle impostazioni %1 appartiene a un altro utente. Chiedere all'amministratore di "
-        "rimuoverla; nessuna impostazione è stata scritta.",
-        "A pasta de definições %1 pertence a outro utilizador. Peça ao administrador para a remover; nenhuma "
-        "definição foi escrita.",
-        "La carpeta de configuración %1 pertenece a otro usuario. Pida a su administrador que la elimine; no se "
-        "ha escrito ninguna configuración."),
-    ("PanelFiles", "The settings directory %1 cannot be created."): (
-        "Le dossier de paramètres %1 ne peut pas être créé.",
-        "Der Einstellungsordner %1 kann nicht angelegt werden.",
-        "Impossibile creare la cartella delle impostazioni %1.",
-        "Não é possível criar a pasta de definições %1.",
-        "No se puede crear la carpeta de configuración %1."),
+    ("PanelFiles", "The settings directory %1 cannot be made yours: %2"): (
+        "Le dossier de paramètres %1 ne peut pas devenir le vôtre : %2",
+        "Der Einstellungsordner %1 kann nicht zu Ihrem gemacht werden: %2",
+        "Impossibile rendere vostra la cartella delle impostazioni %1: %2",
+        "Não é possível tornar sua a pasta de definições %1: %2",
+        "No se puede hacer suya la carpeta de configuración %1: %2"),
     ("PanelFiles", "The settings file %1 cannot be written."): (
         "Le fichier de paramètres %1 ne peut pas être écrit.",
         "Die Einstellungsdatei %1 kann nicht geschrieben werden.",

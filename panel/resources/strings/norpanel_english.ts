@@ -128,12 +128,8 @@ Reloading list now.</translation>
         <translation>The user name cannot be used for a settings directory.</translation>
     </message>
     <message>
-        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
-        <translation>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</translation>
-    </message>
-    <message>
-        <source>The settings directory %1 cannot be created.</source>
-        <translation>The settings directory %1 cannot be created.</translation>
+        <source>The settings directory %1 cannot be made yours: %2</source>
+        <translation>The settings directory %1 cannot be made yours: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>

@@ -128,12 +128,8 @@ Rechargement de la liste.</translation>
         <translation>Ce nom d'utilisateur ne peut pas servir de dossier de paramètres.</translation>
     </message>
     <message>
-        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
-        <translation>Le dossier de paramètres %1 appartient à un autre utilisateur. Demandez à votre administrateur de le supprimer ; aucun paramètre n'a été écrit.</translation>
-    </message>
-    <message>
-        <source>The settings directory %1 cannot be created.</source>
-        <translation>Le dossier de paramètres %1 ne peut pas être créé.</translation>
+        <source>The settings directory %1 cannot be made yours: %2</source>
+        <translation>Le dossier de paramètres %1 ne peut pas devenir le vôtre : %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>

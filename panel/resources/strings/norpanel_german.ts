@@ -128,12 +128,8 @@ Die Liste wird neu geladen.</translation>
         <translation>Dieser Benutzername kann nicht als Einstellungsordner verwendet werden.</translation>
     </message>
     <message>
-        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
-        <translation>Der Einstellungsordner %1 gehört einem anderen Benutzer. Bitten Sie Ihren Administrator, ihn zu entfernen; es wurden keine Einstellungen geschrieben.</translation>
-    </message>
-    <message>
-        <source>The settings directory %1 cannot be created.</source>
-        <translation>Der Einstellungsordner %1 kann nicht angelegt werden.</translation>
+        <source>The settings directory %1 cannot be made yours: %2</source>
+        <translation>Der Einstellungsordner %1 kann nicht zu Ihrem gemacht werden: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>

@@ -128,12 +128,8 @@ Ricaricamento dell'elenco in corso.</translation>
         <translation>Questo nome utente non può essere usato per una cartella di impostazioni.</translation>
     </message>
     <message>
-        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
-        <translation>La cartella delle impostazioni %1 appartiene a un altro utente. Chiedere all'amministratore di rimuoverla; nessuna impostazione è stata scritta.</translation>
-    </message>
-    <message>
-        <source>The settings directory %1 cannot be created.</source>
-        <translation>Impossibile creare la cartella delle impostazioni %1.</translation>
+        <source>The settings directory %1 cannot be made yours: %2</source>
+        <translation>Impossibile rendere vostra la cartella delle impostazioni %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>

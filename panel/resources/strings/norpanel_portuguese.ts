@@ -128,12 +128,8 @@ A recarregar a lista.</translation>
         <translation>Este nome de utilizador não pode ser usado para uma pasta de definições.</translation>
     </message>
     <message>
-        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
-        <translation>A pasta de definições %1 pertence a outro utilizador. Peça ao administrador para a remover; nenhuma definição foi escrita.</translation>
-    </message>
-    <message>
-        <source>The settings directory %1 cannot be created.</source>
-        <translation>Não é possível criar a pasta de definições %1.</translation>
+        <source>The settings directory %1 cannot be made yours: %2</source>
+        <translation>Não é possível tornar sua a pasta de definições %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>

@@ -128,12 +128,8 @@ Recargando la lista.</translation>
         <translation>Este nombre de usuario no puede usarse para una carpeta de configuración.</translation>
     </message>
     <message>
-        <source>The settings directory %1 belongs to another user. Ask your administrator to remove it; no settings were written.</source>
-        <translation>La carpeta de configuración %1 pertenece a otro usuario. Pida a su administrador que la elimine; no se ha escrito ninguna configuración.</translation>
-    </message>
-    <message>
-        <source>The settings directory %1 cannot be created.</source>
-        <translation>No se puede crear la carpeta de configuración %1.</translation>
+        <source>The settings directory %1 cannot be made yours: %2</source>
+        <translation>No se puede hacer suya la carpeta de configuración %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>
