@@ -13,6 +13,7 @@
 #include "pcl_ledgerline.h"
 #include "raw_option.h"
 #include "safe_text.h"
+#include "secret_memory.h"
 #include "stored_value.h"
 #include "system_settings.h"
 
@@ -83,8 +84,10 @@ void append_job_login(std::string& out, const PclJob& job, bool stored_password)
   if (!name->empty()) out += format("@PJL SET KLOGINID=\"%s\"\r\n", quoted(*name).c_str());
   const char* password = job.options.get("KmUserLoginPasswordValue");
   if (password && *password) {
-    if (auto text = decrypt_login_option(password); text && !text->empty())
+    if (auto text = decrypt_login_option(password); text && !text->empty()) {
       out += format("@PJL SET KLOGINPWD=\"%s\"\r\n", quoted(*text).c_str());
+      wipe_secret(*text);
+    }
   } else if (!password && !stored_password) {
     out += "@PJL SET KLOGINPWD=\"\"\r\n";
   }
@@ -225,6 +228,7 @@ std::string build_job_header(PclJob& job, const cups_page_header2_t& first, int 
   if (auto stored = job.config.get("UserLoginPass"))
     if (auto password = decrypt_stored_value(*stored)) {
       out += format("@PJL SET KLOGINPWD=\"%s\"\r\n", quoted(*password).c_str());
+      wipe_secret(*password);
       stored_password = true;
     }
 

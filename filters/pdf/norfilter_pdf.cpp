@@ -86,13 +86,18 @@ int run_norfilter_pdf(const JobArgs& args, int input_fd, int output_fd) {
     return 1;
   }
 
-  const std::string header = pdf_build_header(job, pdf_job_date(time(nullptr)));
+  std::string header = pdf_build_header(job, pdf_job_date(time(nullptr)));
+  // The record's passwords are in the header now; they are not needed again.
+  wipe_secret(job.login_password);
+  wipe_secret(job.box_password);
+  wipe_secret(job.ledgerline_password);
   if (write_all(output_fd, header) != StreamResult::Done || write_all(output_fd, head) != StreamResult::Done) {
     report_write_failure();
     return 1;
   }
   const std::string log_copy = pdf_header_log_copy(header);
   write_stderr_lines(log_copy);
+  wipe_secret(header);
 
   std::string error;
   switch (copy_stream(input_fd, output_fd, &error)) {

@@ -8,6 +8,7 @@
 #include "document_state.h"
 #include "job_options.h"
 #include "safe_text.h"
+#include "secret_memory.h"
 #include "stored_value.h"
 
 namespace norvik::ps {
@@ -66,7 +67,10 @@ void write_job_commands(DocumentState& doc) {
   if (auto stored = config.get("UserLoginName"))
     if (auto name = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINID", *name);
   if (auto stored = config.get("UserLoginPass"))
-    if (auto password = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINPWD", *password);
+    if (auto password = decrypt_stored_value(*stored)) {
+      write_pjl_value(doc.out, "KLOGINPWD", *password);
+      wipe_secret(*password);
+    }
 
   doc.out.write("@PJL ENTER LANGUAGE=POSTSCRIPT\n");
 }
