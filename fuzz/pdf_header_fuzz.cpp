@@ -5,7 +5,7 @@
 //
 // Whatever the texts, the header must stay a PJL header the device reads as the design of the
 // job: one escape byte (the job start), every line a "@PJL" line of at most 255 bytes, within
-// the header budget, ending with the language switch; and a header cut never splits a UTF-8
+// the header budget, ending with the language switch; and a cut never splits a UTF-8
 // character of input that was valid UTF-8.
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(header.size() >= kEnd.size() && header.compare(header.size() - kEnd.size(), kEnd.size(), kEnd) == 0,
              "header does not end with the language switch");
 
+  // The device login lines carry decrypted stored values: any bytes a garbled stored text
+  // decrypts to, so only the other lines are held to the input's UTF-8.
+  const bool utf8_input = valid_utf8(rest);
   size_t start = kStart.size() - 5;  // the "@PJL\n" of the job start is the first line
   while (start < header.size()) {
     const size_t end = header.find('\n', start);
@@ -91,10 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (quote != std::string_view::npos)
       FUZZ_CHECK(line.back() == '"' && line.find('"', quote + 1) == line.size() - 1,
                  "quoted value that ends early or holds a quote");
+    if (utf8_input && line.rfind("@PJL SET KLOGIN", 0) != 0)
+      FUZZ_CHECK(valid_utf8(line), "a cut split a UTF-8 character");
     start = end + 1;
   }
-
-  if (valid_utf8(rest)) FUZZ_CHECK(valid_utf8(std::string_view(header).substr(1)), "a cut split a UTF-8 character");
 
   // The debug copy masks the secrets and holds no escape byte.
   FUZZ_CHECK(pdf::pdf_header_log_copy(header).find('\033') == std::string::npos, "escape byte in the debug copy");
