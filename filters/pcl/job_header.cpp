@@ -120,7 +120,7 @@ std::optional<std::string> job_manager_code(const PclJob& job) {
     return std::nullopt;
   }
   if (raw == "Default" || (raw.empty() && code == "Default")) return std::nullopt;
-  code = single_line_text(code);
+  code = pjl_plain_value(code);
   if (code.empty()) return std::nullopt;
   return code;
 }
@@ -234,14 +234,14 @@ std::string build_job_header(PclJob& job, const cups_page_header2_t& first, int 
 
   if (auto code = job_manager_code(job)) out += format("@PJL SET KJOBMANAGERCODE=%s\r\n", code->c_str());
   const char* dorezuva = job.options.get("KCDorezuva");
-  out += format("@PJL SET DOREZUVA=%s\r\n", dorezuva ? single_line_text(dorezuva).c_str() : "OFF");
+  out += format("@PJL SET DOREZUVA=%s\r\n", dorezuva ? pjl_plain_value(dorezuva).c_str() : "OFF");
   out += colour_adjustment_pjl(job.args.options, colour_note);
 
   out += "@PJL SET BITSPERPIXEL=1\r\n";
   if (!job.mono_device) {
     out += planes == 1 ? "@PJL SET KCOLORMODE=MONO\r\n" : "@PJL SET KCOLORMODE=COLOR\r\n";
     const char* product = job.options.get("Colorreprod");
-    out += format("@PJL SET KCOLORPRODUCT=%s\r\n", product ? single_line_text(product).c_str() : "PRNSET");
+    out += format("@PJL SET KCOLORPRODUCT=%s\r\n", product ? pjl_plain_value(product).c_str() : "PRNSET");
   }
 
   // Two-sided printing; a booklet on a finisher model is always bound on the short edge.
@@ -262,7 +262,7 @@ std::string build_job_header(PclJob& job, const cups_page_header2_t& first, int 
 
   if (job.collate) out += format("@PJL SET QTY=%u\n@PJL SET HOLD=OFF\n", first.NumCopies);
   if (const char* code = job.options.get("ManagementCodeValue"); code && strcmp(code, "Default") != 0)
-    out += format("@PJL SET KJOBMANAGERCODE=%s\r\n", single_line_text(code).c_str());
+    out += format("@PJL SET KJOBMANAGERCODE=%s\r\n", pjl_plain_value(code).c_str());
 
   append_job_login(out, job, stored_password);
 

@@ -21,10 +21,11 @@ std::string quoted_line(std::string_view prefix, std::string_view value) {
   return line;
 }
 
-// `prefix`, a value without quotes (control characters taken out, cut to fit) and a line feed.
+// `prefix`, a value without quotes (control characters and quotes taken out, cut to fit) and
+// a line feed.
 std::string plain_line(std::string_view prefix, std::string_view value) {
   std::string line(prefix);
-  line += utf8_prefix(single_line_text(value), kHeaderLineMax - line.size() - 1);
+  line += utf8_prefix(pjl_plain_value(value), kHeaderLineMax - line.size() - 1);
   line += '\n';
   return line;
 }

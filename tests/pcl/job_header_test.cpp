@@ -216,6 +216,8 @@ TEST(JobHeader, DuplexBookletAndDeviceFlags) {
       {"ManagementCodeValue=Default", false, false, 1, {}, {"KJOBMANAGERCODE"}, false},
       {"ManagementCodeValue=99 KmManagment=MG1", false, false, 1, {"KJOBMANAGERCODE=1\r\n@PJL SET DOREZUVA", "KJOBMANAGERCODE=99\r\n"}, {}, false},
       {"KCDorezuva=ON", false, false, 1, {"@PJL SET DOREZUVA=ON\r\n"}, {}, false},
+      // A quote in an unquoted value would open a PJL string over the following commands.
+      {"Colorreprod=Vi\\\"vid KmManagment=MG4\"2", false, false, 3, {"KJOBMANAGERCODE=42\r\n", "KCOLORPRODUCT=Vivid\r\n"}, {"4\"2", "i\"v"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);

@@ -140,6 +140,8 @@ TEST(PdfHeader, OptionsAndConfigurationGiveTheirLines) {
       {"KmManagment=Custom.4711", "", "@PJL SET KJOBMANAGERCODE=4711\n", {}},
       {"KmManagment=Default", "", "@PJL SET DUPLEX=OFF\n@PJL SET JOBOFFSET=OFF\n", {"KJOBMANAGERCODE"}},
       {"KmManagment=MG12345678", "CustomAccountID=99\n", "@PJL SET KJOBMANAGERCODE=99\n", {"12345678"}},
+      // A quote in the unquoted value would open a PJL string over the following commands.
+      {"KmManagment='Custom.12\"34'", "", "@PJL SET KJOBMANAGERCODE=1234\n", {"\"34"}},
       {"",
        "EMailNotification=ann@example.com\n",
        "@PJL SET KJOBMANAGERCODE=\n@PJL SET KJOBFINISHNOTICE=\"ann@example.com\"\n@PJL SET JOBOFFSET=OFF\n",

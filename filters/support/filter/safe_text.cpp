@@ -31,6 +31,8 @@ std::string single_line_text(std::string_view text) {
   return out;
 }
 
+std::string pjl_plain_value(std::string_view text) { return pjl_quoted_value(text); }
+
 std::string postscript_string_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -14,9 +14,12 @@ std::string pjl_quoted_value(std::string_view text);
 // For a value inside a "!R!" command: as for PJL quotes, and ";" (which ends the command) too.
 std::string prescribe_value(std::string_view text);
 
-// For the rest of a DSC comment line or a PJL value without quotes: control characters
-// (line breaks included) are removed.
+// For the rest of a DSC comment line: control characters (line breaks included) are removed.
 std::string single_line_text(std::string_view text);
+
+// For a PJL value without quotes: control characters and double quotes are removed (a quote
+// would open a string that runs on over the following commands).
+std::string pjl_plain_value(std::string_view text);
 
 // For the inside of a PostScript string "( … )": "\", "(" and ")" are escaped with a
 // backslash and control characters removed.
