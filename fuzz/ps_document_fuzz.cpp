@@ -91,6 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lseek(input, 0, SEEK_SET);
 
   const std::string user = as_account ? account_with_config() : "no-such-user-fuzz";
+  // The scheduler names the user it authenticated; only then does a filter use the user's files.
+  if (as_account)
+    setenv("AUTH_USERNAME", user.c_str(), 1);
+  else
+    unsetenv("AUTH_USERNAME");
   JobArgs args{kPrinter, "1", user, "Fuzz title", "1", options};
   ps::run_norfilter(args, input, output);
   close(input);
