@@ -75,6 +75,8 @@ def emit_model(out, family, path, label):
                         ("SupportsBooklet", "True"), ("SupportsWatermark", "True"),
                         ("SupportsJobStorage", "True"), ("SupportsJobAccounting", "True")):
         out.append("    Attribute %s \"\" %s" % (name, value))
+    for name, value in ppds.job_attributes(m):
+        out.append("    Attribute %s \"\" %s" % (name, value))
     out.append("    Attribute DefaultColorSpace \"\" %s" % ("CMYK" if family["color"] else "Gray"))
     out.append("    Attribute JCLBegin \"\" \"<1B>%-12345X@PJL<0A>\"")
     out.append("    Attribute JCLToPSInterpreter \"\" \"@PJL ENTER LANGUAGE=POSTSCRIPT<0A>\"")
@@ -97,12 +99,9 @@ def emit_model(out, family, path, label):
     out.append("    Group \"InstallableOptions/Installed Options\"")
     for o in ppds.installable_options(m):
         emit_option(out, o, path, installable=True)
-    for group, text, options in (("General", "General", ppds.general_options(m)),
-                                 ("Finishing", "Finishing", ppds.finishing_options(m)),
-                                 ("Quality", "Quality", ppds.quality_options(m)),
-                                 ("Watermark", "Watermark", ppds.watermark_options(m)),
-                                 ("Accounting", "Accounting", ppds.accounting_options(m)),
-                                 ("JobControl", "Job Control", ppds.jcl_options(m))):
+    for group, text, options in ppds.option_groups(m):
+        if not options:
+            continue
         out.append("    Group %s" % quote("%s/%s" % (group, text)))
         for o in options:
             if o["key"] in ("PageSize", "PageRegion"):
