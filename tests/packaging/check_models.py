@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the compiled printer models: each passes cupstestppd, carries exactly the options, choices,
-defaults and attributes that the option table (docs/options.md) gives its kind, and carries the
+defaults and attributes that the option table (docs/options.md) gives its kind, with its texts in
+the Print Panel's five other languages, and carries the
 same options, choices, constraints, filter line and identification as the test PPD of its kind, so
 that what the tests prove of the filters and the panel holds for the models users install.
 
@@ -25,6 +26,8 @@ PAIRS = {
     "nvm3ps.ppd": "norvik-m300-ps.ppd",
 }
 KINDS = {"ps": "norfilter_F", "ras": "norfilter_ras_F", "pdf": "norfilter_pdf_F"}
+# The Print Panel's languages besides English: every option of a model has its text in each.
+LANGUAGES = ("de", "fr", "it", "pt", "es")
 # Column of the option table for each kind of model.
 COLUMNS = {"ps": "PostScript model", "ras": "Raster model", "pdf": "PDF model"}
 
@@ -122,6 +125,13 @@ def check_against_table(name, path, table):
             failures.append("%s: %s has no custom value" % (name, keyword))
     for keyword in sorted(set(options) - set(table)):
         failures.append("%s: option %s is not in the option table" % (name, keyword))
+    with open(path, encoding="latin-1") as f:
+        text = f.read()
+    # PageRegion is never shown (the panel writes it with PageSize); ppdc gives it no texts.
+    for lang in LANGUAGES:
+        for keyword in sorted(set(options) - {"PageRegion"}):
+            if "\n*%s.Translation %s/" % (lang, keyword) not in text:
+                failures.append("%s: option %s has no %s text" % (name, keyword, lang))
     return failures
 
 
@@ -205,6 +215,8 @@ MUTATIONS = [
     ("nvc4pdf.ppd", "an option the table does not know", r"(?m)^\*OpenGroup: Finishing/Finishing\n",
      "*OpenGroup: Finishing/Finishing\n*OpenUI *Wmrk/Watermark: PickOne\n*DefaultWmrk: None\n"
      "*Wmrk None/Off: \"\"\n*CloseUI: *Wmrk\n", "option Wmrk is not in the option table"),
+    ("nvm3ras.ppd", "a German option text removed", r"(?m)^\*de\.Translation Rotate/.*\n", "",
+     "option Rotate has no de text"),
     ("nvc4ps.ppd", "the DorEzuva off choice named None", r"(?m)^(\*DefaultEcop: |\*Ecop )Off\b", r"\1None",
      "Ecop lacks the choices ['Off']"),
 ]
