@@ -156,7 +156,9 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
            : std::vector<std::string>{"None", "2Hole", "2HoleEUR", "3Hole", "4Hole"},
        "None"},
       {"KCBooklet", {"None", "Left", "Right"}, "None"},
-      {"CvrM", {"None", "Front", "Back", "FrontBack"}, "None"},
+      // Covers and sheets are made by the PostScript filter only.
+      {"CvrM", ps ? std::vector<std::string>{"None", "Front", "Back", "FrontBack"} : std::vector<std::string>{},
+       "None"},
       // The watermark is drawn by the PostScript filter only.
       {"Wren", ps ? std::vector<std::string>{"False", "True"} : std::vector<std::string>{}, "False"},
       {"Wtxt",
@@ -176,9 +178,10 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
   }
   // Off choices first, as the panel resets a switched-off section to the first choice.
   std::vector<std::pair<const char*, const char*>> firsts = {
-      {"MediaType", "None"}, {"Pmed", "None"}, {"Tmed", "None"}, {"InputSlot", "Auto"}, {"FldA", "None"},
-      {"FldB", "None"},      {"FldC", "Off"},  {"FldD", "None"}, {"BFpS", "None"}};
+      {"MediaType", "None"}, {"InputSlot", "Auto"}, {"FldA", "None"}, {"FldB", "None"},
+      {"FldC", "Off"},       {"FldD", "None"},      {"BFpS", "None"}};
   if (!pdf) firsts.push_back({"Scnt", "None"});
+  if (ps) firsts.insert(firsts.end(), {{"Pmed", "None"}, {"Tmed", "None"}});
   for (const auto& [keyword, first] : firsts) {
     SCOPED_TRACE(keyword);
     std::vector<std::string> names = choiceNames(ppd.get(), keyword);
