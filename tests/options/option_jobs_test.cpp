@@ -18,6 +18,7 @@ struct Queue {
 const Queue kPostScript = {"VocabularyPs", "ppd/norvik-c400-ps.ppd"};
 const Queue kRaster = {"VocabularyRaster", "ppd/norvik-c400-ras.ppd"};
 const Queue kPdf = {"VocabularyPdf", "ppd/norvik-c400-pdf.ppd"};
+const Queue kMonoPostScript = {"VocabularyMonoPs", "ppd/norvik-m300-ps.ppd"};
 
 struct JobCase {
   const char* what;
@@ -31,7 +32,7 @@ class OptionJobs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     harness::cupsServer();
-    for (const Queue& q : {kPostScript, kRaster, kPdf})
+    for (const Queue& q : {kPostScript, kRaster, kPdf, kMonoPostScript})
       harness::addQueue(q.name, harness::fixturePath(q.ppd), out().file(std::string(q.name) + ".prn"));
   }
   static harness::TempDir& out() {
@@ -64,6 +65,12 @@ TEST_F(OptionJobs, EachKeyReachesTheDeviceOnItsPaths) {
       // The watermark switch is only that: no edge-to-edge printing comes with it.
       {"PostScript watermark", kPostScript, {{"Wren", "True"}, {"Wtxt", "Draft"}},
        {"WMTRANSPARENT {DrawWatermark}{DrawOverlay}ifelse", "/WMTEXT (Draft) def"}, {"EdgeToEdge"}},
+      {"monochrome PostScript watermark in black", kMonoPostScript, {{"Wren", "True"}},
+       {"WMTRANSPARENT {DrawWatermark}{DrawOverlay}ifelse", "/WMSIZE 48 def", "/WMCOLOR {0 0 0} def"},
+       {"EdgeToEdge", "/WMCOLOR {0.5"}},
+      // Monochrome values as the panel shows them, held to the range: 50 is brightness 100, not 500.
+      {"monochrome brightness beyond the range", kMonoPostScript, {{"Madj", "True"}, {"Malt", "50"}},
+       {"%%BeginFeature: *GammaCorrection: (Brightness 100 Contrast 0)"}, {}},
       // Separation, folding and staple counts by the names the Finishing page writes.
       {"PDF job offset", kPdf, {{"Sep", "Jog"}}, {"@PJL SET JOBOFFSET=ON\n"}, {}},
       {"PDF tri-fold", kPdf, {{"FldA", "Trifold"}, {"FldB", "FPOutside"}, {"FldC", "RIGHTL"}, {"FldD", "FLD3"}},
