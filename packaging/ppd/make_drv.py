@@ -129,12 +129,16 @@ def catalogue_texts():
                 texts.add(text)
                 for o in options:
                     texts.add(o["text"])
-                    texts.update(c[1] for c in o["choices"])
+                    if o["key"] not in ("PageSize", "PageRegion"):
+                        texts.update(c[1] for c in o["choices"])
                     if o.get("custom"):
                         texts.add(o["custom"]["text"])
                         texts.update(p[1] for p in o["custom"]["params"])
-    texts.update(t for _n, t, _w, _h in ppds.SIZES)
     return sorted(texts)
+
+
+def size_texts():
+    return sorted({t for _n, t, _w, _h in ppds.SIZES})
 
 
 def po_string(text):
@@ -145,8 +149,10 @@ def write_catalogues(directory):
     """One message catalogue per language of the panel, next to the .drv file that names it."""
     for lang in translations.LANGUAGES:
         lines = ['msgid ""', 'msgstr ""', '"Content-Type: text/plain; charset=UTF-8\\n"', ""]
-        for text in catalogue_texts():
-            lines += ["msgid %s" % po_string(text), "msgstr %s" % po_string(translations.translate(text, lang)), ""]
+        pairs = [(t, translations.translate(t, lang)) for t in catalogue_texts()]
+        pairs += [(t, translations.translate_size(t, lang)) for t in size_texts() if t not in catalogue_texts()]
+        for text, translated in pairs:
+            lines += ["msgid %s" % po_string(text), "msgstr %s" % po_string(translated), ""]
         with open(os.path.join(directory, "norvik-%s.po" % lang), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(lines))
 
