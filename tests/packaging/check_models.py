@@ -199,7 +199,7 @@ def main(models_dir, fixtures_dir, table_path):
                                 % (model, fixture, label, sorted(a - b)[:10], sorted(b - a)[:10]))
     for f in failures:
         print(f)
-    print("%d passed, %d failed" % (len(names) + len(PAIRS) - len(failures), len(failures)))
+    print("%d models checked, %d failures" % (len(names), len(failures)))
     return 1 if failures else 0
 
 
