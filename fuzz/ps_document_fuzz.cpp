@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (a & 16) options += "Pins=On KmPageinsertValue=0 KmPageinsertNums=2,5,9 ";
   if (a & 32) options += "KmIntLvValue=1 ";
   if (a & 64) options += "InputSlot=Tray1 ";
-  if (a & 128) options += "Rot=7 AccessCodeValue=1 ";
+  if (a & 128) options += "Rotate=True AccessCodeValue=1 ";
   if (b & 1) options += "Wren=True Wtxt=Custom.Secret ";
   if (b & 2) options += "KmManagment=Custom.1234 ";
   if (b & 8) options += "Cadj=True CaColorSpace=1 CaHr=2.5 CaHb=-3 fCaHueMaster=45 ";

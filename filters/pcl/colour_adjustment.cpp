@@ -1,5 +1,6 @@
 #include "colour_adjustment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +14,10 @@ namespace {
 struct Adjustment {
   const char* option;
   const char* command;
+  float limit = 10.0f;  // the panel's range: -10 to 10, the master hue -180 to 180 degrees
 };
 
-constexpr Adjustment kHueMaster = {"CaHueMaster", "@PJL SET KHUE=%f\n"};
+constexpr Adjustment kHueMaster = {"CaHueMaster", "@PJL SET KHUE=%f\n", 180.0f};
 constexpr Adjustment kHsl[] = {
     {"CaHr", "@PJL SET KHUER=%f\n"},       {"CaHy", "@PJL SET KHUEY=%f\n"},
     {"CaHg", "@PJL SET KHUEG=%f\n"},       {"CaHc", "@PJL SET KHUEC=%f\n"},
@@ -29,9 +31,16 @@ constexpr Adjustment kBalance[] = {
     {"CaYB", "@PJL SET KRGBLEVELB=%f\n"},
 };
 
+// The option's value held within the panel's range; a value that is no number counts as 0.
+float adjustment_value(std::string_view raw, const Adjustment& a) {
+  const double value = atof(find_raw_option(raw, a.option, 256).c_str());
+  if (std::isnan(value)) return 0.0f;
+  return static_cast<float>(std::max<double>(-a.limit, std::min<double>(a.limit, value)));
+}
+
 // Appends the command when the option's value is far enough from zero; true when it did.
 bool append_adjustment(std::string& out, std::string_view raw, const Adjustment& a) {
-  const float value = static_cast<float>(atof(find_raw_option(raw, a.option, 256).c_str()));
+  const float value = adjustment_value(raw, a);
   if (!(std::fabs(static_cast<double>(value)) > 0.005)) return false;
   char line[400];
   snprintf(line, sizeof line, a.command, static_cast<double>(value));

@@ -233,14 +233,19 @@ std::string build_job_header(PclJob& job, const cups_page_header2_t& first, int 
     }
 
   if (auto code = job_manager_code(job)) out += format("@PJL SET KJOBMANAGERCODE=%s\r\n", code->c_str());
-  const char* dorezuva = job.options.get("KCDorezuva");
-  out += format("@PJL SET DOREZUVA=%s\r\n", dorezuva ? pjl_plain_value(dorezuva).c_str() : "OFF");
+  // DorEzuva follows Ecop, the option the Imaging page writes: on for On or a level, off for Off,
+  // the older None, anything else and no Ecop at all.
+  const char* eco = job.options.get("Ecop");
+  const bool eco_on = eco && (strcmp(eco, "On") == 0 || strncmp(eco, "Level", 5) == 0);
+  out += eco_on ? "@PJL SET DOREZUVA=ON\r\n" : "@PJL SET DOREZUVA=OFF\r\n";
   out += colour_adjustment_pjl(job.args.options, colour_note);
 
   out += "@PJL SET BITSPERPIXEL=1\r\n";
   if (!job.mono_device) {
     out += planes == 1 ? "@PJL SET KCOLORMODE=MONO\r\n" : "@PJL SET KCOLORMODE=COLOR\r\n";
-    const char* product = job.options.get("Colorreprod");
+    // Crep is the Imaging page's keyword; Colorreprod is still read from jobs that carry it.
+    const char* product = job.options.get("Crep");
+    if (!product) product = job.options.get("Colorreprod");
     out += format("@PJL SET KCOLORPRODUCT=%s\r\n", product ? pjl_plain_value(product).c_str() : "PRNSET");
   }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +25,22 @@ int int_option(const OptionList& options, const char* name, int fallback = 0) {
   return value ? atoi(value) : fallback;
 }
 
-float float_option(const OptionList& options, const char* name) {
+// The panel's adjustment ranges: hue master in degrees, the other colour values and the
+// monochrome values as their line edits show them. A value outside is held at the range's end
+// and one that is no number counts as 0, so no value can blank the page.
+constexpr float kHueMasterLimit = 180.0f;
+constexpr float kAdjustmentLimit = 10.0f;
+
+float clamped(double value, float limit) {
+  if (!std::isfinite(value)) return value > 0 ? limit : value < 0 ? -limit : 0.0f;
+  if (value > limit) return limit;
+  if (value < -limit) return -limit;
+  return static_cast<float>(value);
+}
+
+float adjustment_option(const OptionList& options, const char* name, float limit = kAdjustmentLimit) {
   const char* value = options.get(name);
-  return value ? static_cast<float>(atof(value)) : 0.0f;
+  return value ? clamped(atof(value), limit) : 0.0f;
 }
 
 bool is_true(const char* value) {
@@ -129,7 +143,7 @@ PsJob ps_collect_options(const OptionList& options, const JobArgs& args) {
   job.job.title = cut(ps_unescape(args.title));
   job.job.user = cut(ps_unescape(args.user));
   job.job.accounting_flag = 0;
-  job.job.rotate_value = int_option(options, "Rot");
+  job.job.rotate_value = int_option(options, "Rotate");
   job.job.access_code_flag = options.has("AccessCodeValue") ? 1 : 0;
   job.page_border = options.has("page-border");
 
@@ -178,26 +192,27 @@ PsJob ps_collect_options(const OptionList& options, const JobArgs& args) {
   const char* model = options.get("ColorModel");
   if (model && strcmp(model, "CMYK") == 0) {
     job.colour = true;
-    job.colour_brightness = float_option(options, "Cabt");
-    job.colour_contrast = float_option(options, "Cact");
+    job.colour_brightness = adjustment_option(options, "Cabt");
+    job.colour_contrast = adjustment_option(options, "Cact");
   } else {
     job.colour = false;
-    job.mono_brightness = static_cast<int>(float_option(options, "Malt") * 10);
-    job.mono_contrast = static_cast<int>(float_option(options, "Mact") * 10);
+    // -10 to 10 as the panel shows them; the gamma block works in tenths (-100 to 100).
+    job.mono_brightness = static_cast<int>(adjustment_option(options, "Malt") * 10);
+    job.mono_contrast = static_cast<int>(adjustment_option(options, "Mact") * 10);
   }
 
   if (job.colour) {
-    job.hue_master = static_cast<float>(int_option(options, "CaHueMaster"));
-    job.hue_red = float_option(options, "CaHr");
-    job.hue_yellow = float_option(options, "CaHy");
-    job.hue_green = float_option(options, "CaHg");
-    job.hue_cyan = float_option(options, "CaHc");
-    job.hue_blue = float_option(options, "CaHb");
-    job.hue_magenta = float_option(options, "CaHm");
-    job.saturation = float_option(options, "Cast");
-    job.level_red = float_option(options, "CaCR");
-    job.level_green = float_option(options, "CaMG");
-    job.level_blue = float_option(options, "CaYB");
+    job.hue_master = static_cast<float>(static_cast<int>(adjustment_option(options, "CaHueMaster", kHueMasterLimit)));
+    job.hue_red = adjustment_option(options, "CaHr");
+    job.hue_yellow = adjustment_option(options, "CaHy");
+    job.hue_green = adjustment_option(options, "CaHg");
+    job.hue_cyan = adjustment_option(options, "CaHc");
+    job.hue_blue = adjustment_option(options, "CaHb");
+    job.hue_magenta = adjustment_option(options, "CaHm");
+    job.saturation = adjustment_option(options, "Cast");
+    job.level_red = adjustment_option(options, "CaCR");
+    job.level_green = adjustment_option(options, "CaMG");
+    job.level_blue = adjustment_option(options, "CaYB");
   }
 
   job.eco_forced = job.duplex_conflict = job.eco_conflict = false;
@@ -264,8 +279,10 @@ void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& con
       {"fCaMG", &PsJob::level_green},       {"fCaYB", &PsJob::level_blue}, {"fCabt", &PsJob::colour_brightness},
       {"fCact", &PsJob::colour_contrast},
   };
+  // The stored forms are in the units of the plain keys, with the same ranges.
   for (const auto& entry : kFloatKeys)
-    if (auto v = config.get(entry.key)) job.*entry.field = static_cast<float>(atof(v->c_str()));
+    if (auto v = config.get(entry.key))
+      job.*entry.field = clamped(atof(v->c_str()), entry.field == &PsJob::hue_master ? kHueMasterLimit : kAdjustmentLimit);
 }
 
 std::optional<std::string> user_box(const UserConfig& config) {

@@ -16,7 +16,7 @@ struct JobInfo {
   std::string title;         // argv[3] unescaped, or CustomJobName of the configuration
   std::string user;          // argv[2] unescaped
   int access_code_flag = 0;  // AccessCodeValue option, or AccessCode / CustomBox configured
-  int rotate_value = 0;      // Rot
+  int rotate_value = 0;      // Rotate
   int accounting_flag = 0;   // CustomAccountID configured
   int page_count = 0;        // %%Pages: of the pre-scan
   int first_page_label = 0;  // label of the %%Page: comment with ordinal 1

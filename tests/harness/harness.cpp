@@ -533,6 +533,35 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
   return job;
 }
 
+PrintedJob printWithLpoptions(const std::string& queue, const std::string& file,
+                              const std::vector<std::pair<std::string, std::string>>& defaults,
+                              const std::string& title, int timeoutSeconds) {
+  TempDir home("norvik-lpoptions");
+  const std::map<std::string, std::string> env = {
+      {"HOME", home.path()}, {"CUPS_SERVERROOT", home.path()}, {"CUPS_SERVER", cupsServer()}};
+  std::vector<std::string> set = {"lpoptions", "-p", queue};
+  for (const auto& [name, value] : defaults) {
+    set.push_back("-o");
+    set.push_back(name + "=" + value);
+  }
+  ProcessResult r = runProgram(set, "", env, 30);
+  if (r.status != 0) fail("lpoptions could not set the defaults of " + queue + ": " + r.err);
+  r = runProgram({"lpoptions", "-p", queue}, "", env, 30);
+  if (r.status != 0) fail("lpoptions could not list the defaults of " + queue + ": " + r.err);
+
+  cups_option_t* parsed = nullptr;
+  const int count = cupsParseOptions(r.out.c_str(), 0, &parsed);
+  std::vector<std::pair<std::string, std::string>> options;
+  for (int i = 0; i < count; i++) options.emplace_back(parsed[i].name, parsed[i].value);
+  cupsFreeOptions(count, parsed);
+  for (const auto& [name, value] : defaults) {
+    auto found = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+    if (found == options.end() || found->second != value)
+      fail("lpoptions did not keep " + name + "=" + value + " for " + queue + ": " + r.out);
+  }
+  return printFile(queue, file, options, title, timeoutSeconds);
+}
+
 std::string fixturePath(const std::string& relative) {
   std::string path = std::string(NORVIK_FIXTURES_DIR) + "/" + relative;
   if (!fs::exists(path)) fail("fixture not found: " + path);

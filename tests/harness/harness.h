@@ -71,6 +71,15 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
                      const std::vector<std::pair<std::string, std::string>>& options, const std::string& title = "",
                      int timeoutSeconds = 60);
 
+// Sets the user's CUPS defaults for `queue` with the lpoptions command (-o keyword=value for each
+// entry, as a user types it or the Print Panel runs it), then prints `file` with the defaults
+// lpoptions reports for the queue as its options, as lp does. The defaults live in a private
+// directory (HOME and CUPS_SERVERROOT point there for lpoptions), never in the machine's own
+// configuration. Throws when lpoptions fails.
+PrintedJob printWithLpoptions(const std::string& queue, const std::string& file,
+                              const std::vector<std::pair<std::string, std::string>>& defaults,
+                              const std::string& title = "", int timeoutSeconds = 60);
+
 // Absolute path of a file under tests/fixtures; throws if it does not exist.
 std::string fixturePath(const std::string& relative);
 

@@ -115,6 +115,7 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
   // The raster PPD offers what the raster filter prints: RGB, CMYK, 8-bit grey and 1-bit black
   // and white, at 300 dpi as well, with a choice of row compression.
   const bool raster = std::string(GetParam().file).find("-ras") != std::string::npos;
+  const bool ps = !pdf && !raster;
   struct Expect {
     const char* keyword;
     std::vector<std::string> choices;
@@ -135,18 +136,38 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
        "600dpi"},
       {"Compression", raster ? std::vector<std::string>{"None", "RunLength", "PackBits"} : std::vector<std::string>{},
        "PackBits"},
-      {"Ecop", {"None", "On", "Level1", "Level3", "Level4", "Level5"}, "None"},
-      {"KCCollate1", {"None", "PrivatePrint", "QuickCopy", "StoreJob", "Custom1", "Custom2"}, "None"},
-      {"Stpl", {"None", "Front", "Rear", "Dual"}, "None"},
-      {"Pnch", {"None", "2Hole", "3Hole"}, "None"},
+      {"Ecop",
+       raster ? std::vector<std::string>{"Off", "On"}
+              : pdf ? std::vector<std::string>{}
+                    : std::vector<std::string>{"Off", "Level1", "Level2", "Level3", "Level4", "Level5"},
+       "Off"},
+      {"KCCollate1",
+       raster ? std::vector<std::string>{"None", "PrivatePrint"}
+              : pdf ? std::vector<std::string>{"None", "PrnDef", "QuickCopy", "ProofHold", "JobStorage"}
+                    : std::vector<std::string>{"None", "QuickCopy", "ProofHold", "JobStorage", "PrivatePrint",
+                                               "Custom1", "Custom2"},
+       "None"},
+      {"Stpl",
+       pdf ? std::vector<std::string>{"None", "Front", "Center", "Rear"}
+           : std::vector<std::string>{"None", "Front", "Rear", "Center"},
+       "None"},
+      {"Pnch",
+       pdf ? std::vector<std::string>{"None", "2HolePDF", "2HolePDFEUR", "3HolePDF"}
+           : std::vector<std::string>{"None", "2Hole", "2HoleEUR", "3Hole", "4Hole"},
+       "None"},
       {"KCBooklet", {"None", "Left", "Right"}, "None"},
-      {"CvrM", {"None", "Front", "Back", "FrontBack"}, "None"},
-      {"Wren", {"False", "True"}, "False"},
-      {"Wtxt", {"Confidential", "Original", "Copy", "DoNotPhotoCopy", "Draft", "Final", "Proof"}, "Confidential"},
-      // The PDF filter writes the choice as the account code, so its "no accounting" choice is
-      // the "Default" it leaves out.
-      {"KmManagment", {pdf ? "Default" : "Off", "Custom"}, pdf ? "Default" : "Off"},
-      {"KCGlossmode", color ? std::vector<std::string>{"Low", "High"} : std::vector<std::string>{}, "Low"},
+      // Covers and sheets are made by the PostScript filter only.
+      {"CvrM", ps ? std::vector<std::string>{"None", "Front", "Back", "FrontBack"} : std::vector<std::string>{},
+       "None"},
+      // The watermark is drawn by the PostScript filter only.
+      {"Wren", ps ? std::vector<std::string>{"False", "True"} : std::vector<std::string>{}, "False"},
+      {"Wtxt",
+       ps ? std::vector<std::string>{"Confidential", "Original", "Copy", "DoNotPhotoCopy", "Draft", "Final", "Proof"}
+          : std::vector<std::string>{},
+       "Confidential"},
+      // "Default" is the "no accounting" choice, for which no filter sends a code.
+      {"KmManagment", {"Default", "Custom"}, "Default"},
+      {"KCGlossmode", color && ps ? std::vector<std::string>{"Low", "High"} : std::vector<std::string>{}, "Low"},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.keyword);
@@ -155,14 +176,17 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
       EXPECT_STREQ(o->defchoice, e.defaultChoice);
     }
   }
-  for (const char* keyword :
-       {"MediaType", "Pmed", "Tmed", "InputSlot", "FldA", "FldB", "FldC", "FldD", "BFpS", "Scnt"}) {
+  // Off choices first, as the panel resets a switched-off section to the first choice.
+  std::vector<std::pair<const char*, const char*>> firsts = {
+      {"MediaType", "None"}, {"InputSlot", "Auto"}, {"FldA", "None"}, {"FldB", "None"},
+      {"FldC", "Off"},       {"FldD", "None"},      {"BFpS", "None"}};
+  if (!pdf) firsts.push_back({"Scnt", "None"});
+  if (ps) firsts.insert(firsts.end(), {{"Pmed", "None"}, {"Tmed", "None"}});
+  for (const auto& [keyword, first] : firsts) {
     SCOPED_TRACE(keyword);
     std::vector<std::string> names = choiceNames(ppd.get(), keyword);
     ASSERT_GE(names.size(), 2u);
-    if (std::string(keyword) != "InputSlot") {
-      EXPECT_EQ(names.front(), "None");
-    }
+    EXPECT_EQ(names.front(), first);
   }
 
   ppd_coption_t* custom = ppdFindCustomOption(ppd.get(), "KmManagment");
@@ -174,6 +198,7 @@ TEST_P(PpdFixture, OffersOptionsInExpectedOrder) {
 }
 
 TEST_P(PpdFixture, ConstrainsImpossibleCombinations) {
+  const bool pdf = std::string(GetParam().file).find("-pdf") != std::string::npos;
   struct Combo {
     std::vector<std::pair<const char*, const char*>> marks;
     bool conflicts;
@@ -182,10 +207,12 @@ TEST_P(PpdFixture, ConstrainsImpossibleCombinations) {
       {{{"Duplex", "DuplexNoTumble"}, {"PageSize", "A6"}}, true},
       {{{"Duplex", "DuplexTumble"}, {"MediaType", "Transparency"}}, true},
       {{{"Duplex", "DuplexTumble"}, {"MediaType", "Plain"}, {"PageSize", "A4"}}, false},
-      {{{"Option2", "None"}, {"Stpl", "Front"}}, true},
-      {{{"Option2", "DF100"}, {"Stpl", "Front"}}, false},
-      {{{"Option3", "False"}, {"KCCollate1", "StoreJob"}}, true},
-      {{{"Option3", "True"}, {"KCCollate1", "StoreJob"}}, false},
+      {{{"Option17", "None"}, {"Stpl", "Front"}}, true},
+      {{{"Option17", "DF100"}, {"Stpl", "Front"}}, false},
+      {{{"Option17", "DF200"}, {"Option19", "False"}, {"Pnch", pdf ? "3HolePDF" : "3Hole"}}, true},
+      {{{"Option17", "DF200"}, {"Option19", "True"}, {"Pnch", pdf ? "3HolePDF" : "3Hole"}}, false},
+      {{{"Option8", "False"}, {"InputSlot", "Tray2"}}, true},
+      {{{"Option8", "True"}, {"InputSlot", "Tray2"}}, false},
       {{{"KCBooklet", "Left"}, {"Duplex", "None"}}, true},
   };
   for (size_t i = 0; i < combos.size(); ++i) {
@@ -249,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "%%BeginFeature: *KCCollate1 PrivatePrint\n"
                     "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"}},
         PstopsCase{"norvik-c400-pdf.ppd",
-                   "JCLTimestamp=On Stpl=Dual Option2=DF100",
-                   {"timestamp=on\n@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0\n", "%%BeginFeature: *Stpl Dual\n"}}),
+                   "JCLTimestamp=On Stpl=Center Option17=DF100",
+                   {"timestamp=on\n@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0\n", "%%BeginFeature: *Stpl Center\n"}}),
     [](const ::testing::TestParamInfo<PstopsCase>& info) { return "case" + std::to_string(info.index); });
 
 // The raster PPD's option code goes through CUPS's own PostScript interpreter

@@ -117,6 +117,11 @@ TEST(ColourAdjustment, ModesThresholdAndMasterHue) {
       {"CaColorSpace=1 CaHueMaster=10 CaCR=1 CaMG=0 CaYB=-2", "@PJL SET KRGBLEVELR=1.000000\n@PJL SET KRGBLEVELB=-2.000000\n",
        "CB detected"},
       {"CaHueMaster=10", "", "No color adjustment"},
+      // Values beyond the panel's ranges are held at their ends; no number counts as 0.
+      {"CaColorSpace=0 CaHueMaster=-500", "@PJL SET KHUE=-180.000000\n", "HSL detected"},
+      {"CaColorSpace=0 CaHueMaster=nan Cast=25 Cact=-1e30",
+       "@PJL SET KSATURATION=10.000000\n@PJL SET KCONTRAST=-10.000000\n", "HSL detected"},
+      {"CaColorSpace=1 CaYB=10.5", "@PJL SET KRGBLEVELB=10.000000\n", "CB detected"},
       {"CaColorSpace=2 CaCR=1", "", "No color adjustment"},
   };
   for (const auto& c : cases) {
@@ -215,7 +220,14 @@ TEST(JobHeader, DuplexBookletAndDeviceFlags) {
       {"KCFeedingEdge=ShortEdge Colorreprod=Vivid", false, false, 3, {"@PJL SET KFEEDEDGE=SHORTEDGE\r\n", "KCOLORPRODUCT=Vivid\r\n"}, {}, false},
       {"ManagementCodeValue=Default", false, false, 1, {}, {"KJOBMANAGERCODE"}, false},
       {"ManagementCodeValue=99 KmManagment=MG1", false, false, 1, {"KJOBMANAGERCODE=1\r\n@PJL SET DOREZUVA", "KJOBMANAGERCODE=99\r\n"}, {}, false},
-      {"KCDorezuva=ON", false, false, 1, {"@PJL SET DOREZUVA=ON\r\n"}, {}, false},
+      // DorEzuva follows Ecop, as the Imaging page writes it; KCDorezuva is no key of the panel.
+      {"Ecop=On", false, false, 1, {"@PJL SET DOREZUVA=ON\r\n"}, {}, false},
+      {"Ecop=Level3", false, false, 1, {"@PJL SET DOREZUVA=ON\r\n"}, {}, false},
+      {"Ecop=Off", false, false, 1, {"@PJL SET DOREZUVA=OFF\r\n"}, {}, false},
+      {"Ecop=None", false, false, 1, {"@PJL SET DOREZUVA=OFF\r\n"}, {}, false},
+      {"KCDorezuva=ON", false, false, 1, {"@PJL SET DOREZUVA=OFF\r\n"}, {}, false},
+      {"Crep=VIVID", false, false, 3, {"@PJL SET KCOLORPRODUCT=VIVID\r\n"}, {}, false},
+      {"KmManagment=Default", false, false, 1, {}, {"KJOBMANAGERCODE"}, false},
       // A quote in an unquoted value would open a PJL string over the following commands.
       {"Colorreprod=Vi\\\"vid KmManagment=MG4\"2", false, false, 3, {"KJOBMANAGERCODE=42\r\n", "KCOLORPRODUCT=Vivid\r\n"}, {"4\"2", "i\"v"}, false},
   };

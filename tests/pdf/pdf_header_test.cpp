@@ -221,7 +221,7 @@ TEST(PdfHeader, PpdDefaultsComeFirstAndTheJobOverridesThem) {
   ppd.mark(OptionList("PageSize=Letter ColorModel=Gray"));
   const auto defaults = ppd.group_option_defaults();
   ASSERT_FALSE(defaults.empty());
-  EXPECT_EQ(defaults.front(), (std::pair<std::string, std::string>("Option1", "False")));
+  EXPECT_EQ(defaults.front(), (std::pair<std::string, std::string>("Option17", "None")));
 
   PdfJob by_ppd = pdf_job_new(job_args(), ppd.model_name());
   EXPECT_EQ(by_ppd.model_name, "Norvik C400 MFP");

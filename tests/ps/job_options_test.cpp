@@ -117,7 +117,22 @@ TEST(CollectOptions, TableOfOptionEffects) {
        [](const PsJob& j) { EXPECT_TRUE(j.colour); EXPECT_FLOAT_EQ(j.colour_brightness, 1.5f); EXPECT_FLOAT_EQ(j.hue_master, 3.0f); EXPECT_FLOAT_EQ(j.hue_red, 0.25f); }},
       {"ColorModel=Gray Malt=1.29 Mact=-2 CaHr=0.25",
        [](const PsJob& j) { EXPECT_FALSE(j.colour); EXPECT_EQ(j.mono_brightness, 12); EXPECT_EQ(j.mono_contrast, -20); EXPECT_FLOAT_EQ(j.hue_red, 0.0f); }},
-      {"Madj=true Rot=7 AccessCodeValue=1 page-border=single",
+      // Out of range or not a number: held at the end of the panel's range, or 0, never a blank page.
+      {"ColorModel=Gray Malt=50 Mact=-1e9",
+       [](const PsJob& j) { EXPECT_EQ(j.mono_brightness, 100); EXPECT_EQ(j.mono_contrast, -100); }},
+      {"ColorModel=Gray Malt=nan Mact=inf",
+       [](const PsJob& j) { EXPECT_EQ(j.mono_brightness, 0); EXPECT_EQ(j.mono_contrast, 100); }},
+      {"ColorModel=CMYK CaHueMaster=720 CaHr=-11 Cast=12.5 CaCR=-40 Cabt=10",
+       [](const PsJob& j) {
+         EXPECT_FLOAT_EQ(j.hue_master, 180.0f);
+         EXPECT_FLOAT_EQ(j.hue_red, -10.0f);
+         EXPECT_FLOAT_EQ(j.saturation, 10.0f);
+         EXPECT_FLOAT_EQ(j.level_red, -10.0f);
+         EXPECT_FLOAT_EQ(j.colour_brightness, 10.0f);
+       }},
+      // The rotate value comes from Rotate, the keyword the Finishing page writes (Rot is no key).
+      {"Rot=7", [](const PsJob& j) { EXPECT_EQ(j.job.rotate_value, 0); }},
+      {"Madj=true Rotate=7 AccessCodeValue=1 page-border=single",
        [](const PsJob& j) { EXPECT_TRUE(j.adjustment_on); EXPECT_EQ(j.job.rotate_value, 7); EXPECT_EQ(j.job.access_code_flag, 1); EXPECT_TRUE(j.page_border); }},
       {"com.apple.print.subTicket.page_format_ticket..d.com.apple.print.PageFormat.PMOrientation..n.=2",
        [](const PsJob& j) { EXPECT_EQ(j.orientation, 1); }},
@@ -139,7 +154,7 @@ TEST(CollectOptions, TableOfOptionEffects) {
 TEST(UserConfig, OverridesApplyOnlyForALocalAccount) {
   ConfigFile config("OverridePrinter",
                     "KmCoverModeValue=3\nCustomJobName=Payroll \\(final\\)\nCustomAccountID=77\nCustomBox=5\n"
-                    "fCaHr=1.25\nCustomWatermarkSet=Internal\n");
+                    "fCaHr=1.25\nfCaHueMaster=-400\nfCaYB=99\nCustomWatermarkSet=Internal\n");
   JobArgs args{"OverridePrinter", "7", current_user(), "t", "1", "number-up=2 Wtxt=Custom.Top\\ Secret"};
   setenv("AUTH_USERNAME", args.user.c_str(), 1);  // the scheduler authenticated the job's user
   OptionList options(args.options);
@@ -151,6 +166,8 @@ TEST(UserConfig, OverridesApplyOnlyForALocalAccount) {
   EXPECT_EQ(job.job.accounting_flag, 1);
   EXPECT_EQ(job.job.access_code_flag, 1);
   EXPECT_FLOAT_EQ(job.hue_red, 1.25f);
+  EXPECT_FLOAT_EQ(job.hue_master, -180.0f);  // stored forms keep the plain keys' units and ranges
+  EXPECT_FLOAT_EQ(job.level_blue, 10.0f);
   EXPECT_EQ(job.watermark_text, "Internal");
 
   JobArgs stranger = args;

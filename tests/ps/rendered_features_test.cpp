@@ -302,15 +302,33 @@ TEST(RenderedWatermark, CustomTextAndDefaultsNeverBreakThePage) {
   harness::TempDir dir("norvik-marktext");
   const std::string ppd = derived_ppd(dir);
   const std::string sample = harness::readFile(harness::fixturePath("docs/sample-3page.ps"));
-  // The PPD's placement code missing: the neutral size 0 draws nothing and raises no error.
-  std::string plain_ppd_doc = prepared(harness::fixturePath("ppd/norvik-c400-ps.ppd"), sample, "");
+  // A model without watermark options: the neutral size 0 draws nothing and raises no error.
+  std::string model = harness::readFile(harness::fixturePath("ppd/norvik-c400-ps.ppd"));
+  const size_t group = model.find("*OpenGroup: Watermark");
+  const size_t group_end = model.find("*CloseGroup: Watermark");
+  ASSERT_TRUE(group != std::string::npos && group_end != std::string::npos);
+  model.erase(group, group_end - group);
+  const std::string bare_ppd = dir.file("bare.ppd");
+  harness::writeFile(bare_ppd, model);
+  std::string plain_ppd_doc = prepared(bare_ppd, sample, "");
   auto r = harness::runFilter(kNorfilter, {"NorvikSheets", "3", "nobody-xyz", "Doc", "1", "Wren=True"}, plain_ppd_doc,
-                              {{"PPD", harness::fixturePath("ppd/norvik-c400-ps.ppd")}});
+                              {{"PPD", bare_ppd}});
   ASSERT_EQ(r.status, 0);
   auto unmarked = render(postscript_of(r.out));
   auto reference = render(postscript_of(plain_ppd_doc));
   ASSERT_EQ(unmarked.size(), 3u);
   for (size_t i = 0; i < 3; i++) EXPECT_TRUE(unmarked[i].pixels == reference[i].pixels) << "page " << i + 1;
+
+  // The model's own watermark defaults (text, font, size, angle, colour) draw a mark in the centre.
+  const std::string model_ppd = harness::fixturePath("ppd/norvik-c400-ps.ppd");
+  std::string model_doc = prepared(model_ppd, sample, "");
+  auto with_defaults = harness::runFilter(kNorfilter, {"NorvikSheets", "3", "nobody-xyz", "Doc", "1", "Wren=True"},
+                                          model_doc, {{"PPD", model_ppd}});
+  ASSERT_EQ(with_defaults.status, 0);
+  auto default_marks = render(postscript_of(with_defaults.out));
+  auto model_reference = render(postscript_of(model_doc));
+  ASSERT_EQ(default_marks.size(), 3u);
+  for (size_t i = 0; i < 3; i++) EXPECT_GT(footprint(default_marks[i], model_reference[i]).centre, 40) << "page " << i + 1;
 
   // A custom text that tries to end its string early prints as text and runs nothing.
   std::string document = prepared(ppd, sample, "Wpos=Center");
@@ -399,6 +417,80 @@ TEST_F(RenderedJob, MonochromeBrightnessAndContrastChangeThePage) {
   EXPECT_NEAR(grey_at(c[0], 25), 54, 3);   // (0.3 - 0.5) * 1.4375 + 0.5
   EXPECT_NEAR(grey_at(c[0], 70), 201, 3);
   EXPECT_GT(l[0].mean(), p[0].mean() + 1);
+}
+
+// A user's defaults set with lpoptions, as the Print Panel sets them: the watermark switch alone
+// draws the model's default mark, and never switches on anything else.
+TEST_F(RenderedJob, WatermarkSwitchedOnWithLpoptions) {
+  const std::string document = harness::fixturePath("docs/sample.txt");
+  auto plain = harness::printWithLpoptions("NorvikSheets", document, {{"Wren", "False"}}, "Plain", 240);
+  auto marked = harness::printWithLpoptions("NorvikSheets", document, {{"Wren", "True"}}, "Marked", 240);
+  ASSERT_TRUE(plain.completed && marked.completed) << plain.errorLogTail << marked.errorLogTail;
+  EXPECT_EQ(plain.output.find("DrawOverlay"), std::string::npos);
+  EXPECT_NE(marked.output.find("WMTRANSPARENT {DrawWatermark}{DrawOverlay}ifelse"), std::string::npos);
+  EXPECT_EQ(marked.output.find("EdgeToEdge"), std::string::npos);
+  auto p = render(postscript_of(plain.output));
+  auto m = render(postscript_of(marked.output));
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_GT(footprint(m[0], p[0]).centre, 40);
+}
+
+// The adjustment values at both ends of the panel's ranges, and beyond, set with lpoptions: the
+// monochrome transfer function keeps the page printable (no white page), the colour values reach
+// the job header held to their ranges.
+TEST_F(RenderedJob, AdjustmentsAtTheEndsOfTheirRanges) {
+  const std::string document = harness::fixturePath("docs/grey-steps.ps");
+  struct MonoCase {
+    const char* key;
+    const char* value;
+    const char* feature;  // the gamma block's comment
+    int dark_step, light_step;  // the grey steps 0.3 and 0.7 afterwards
+  } mono[] = {
+      {"Malt", "10", "(Brightness 100 Contrast 0)", 204, 255},   // 0.3 + 0.5, 0.7 + 0.5 held at white
+      {"Malt", "-10", "(Brightness -100 Contrast 0)", 0, 51},    // 0.3 - 0.5 held at black, 0.7 - 0.5
+      {"Malt", "50", "(Brightness 100 Contrast 0)", 204, 255},   // beyond the range: as 10, not a white page
+      {"Mact", "10", "(Brightness 0 Contrast 100)", 26, 230},    // (v - 0.5) * 2 + 0.5
+      {"Mact", "-10", "(Brightness 0 Contrast -100)", 102, 153}, // (v - 0.5) * 0.5 + 0.5
+  };
+  auto grey_at = [](const Side& s, int x_percent) {
+    return static_cast<int>(static_cast<unsigned char>(s.pixels[static_cast<size_t>(s.height * 35 / 100) * s.width + s.width * x_percent / 100]));
+  };
+  for (const auto& c : mono) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    auto job = harness::printWithLpoptions("NorvikSheets", document,
+                                           {{"ColorModel", "Gray"}, {"Madj", "True"}, {c.key, c.value}}, "Mono", 240);
+    ASSERT_TRUE(job.completed) << job.errorLogTail;
+    EXPECT_NE(job.output.find(std::string("%%BeginFeature: *GammaCorrection: ") + c.feature), std::string::npos);
+    auto sides = render(postscript_of(job.output));
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_NEAR(grey_at(sides[0], 25), c.dark_step, 4);
+    EXPECT_NEAR(grey_at(sides[0], 70), c.light_step, 4);
+  }
+
+  struct ColourCase {
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* header;
+  } colour[] = {
+      {{{"CaColorSpace", "0"}, {"CaHueMaster", "180"}, {"Cast", "10"}, {"Cabt", "-10"}},
+       "@PJL SET KHUE=180.000000\n@PJL SET KSATURATION=10.000000\n@PJL SET KLIGHTNESS=-10.000000\n"},
+      {{{"CaColorSpace", "0"}, {"CaHueMaster", "-720"}, {"Cact", "-10"}},
+       "@PJL SET KHUE=-180.000000\n@PJL SET KCONTRAST=-10.000000\n"},
+      {{{"CaColorSpace", "1"}, {"CaCR", "10"}, {"CaMG", "-10"}, {"CaYB", "99"}},
+       "@PJL SET KRGBLEVELR=10.000000\n@PJL SET KRGBLEVELG=-10.000000\n@PJL SET KRGBLEVELB=10.000000\n"},
+  };
+  for (const auto& c : colour) {
+    SCOPED_TRACE(c.header);
+    auto values = c.values;
+    values.insert(values.begin(), {{"ColorModel", "CMYK"}, {"Cadj", "True"}});
+    auto job = harness::printWithLpoptions("NorvikSheets", document, values, "Colour", 240);
+    ASSERT_TRUE(job.completed) << job.errorLogTail;
+    EXPECT_NE(job.output.find(c.header), std::string::npos) << job.output.substr(0, 600);
+    auto sides = render(postscript_of(job.output));
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_NEAR(grey_at(sides[0], 25), 77, 4);  // the device applies the values; the page is intact
+    EXPECT_NEAR(grey_at(sides[0], 70), 179, 4);
+  }
 }
 
 }  // namespace
