@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -109,15 +110,20 @@ UserFileRead read_trusted_user_file(const std::string& path, const std::string& 
     return UserFileRead::TooLarge;
   }
 
-  // Read one byte past the limit, so a file that grew since fstat is caught too.
-  text.resize(kUserFileMax + 1);
+  // The buffer starts one byte past the size fstat gave, so a file that grew since is noticed,
+  // and grows up to one byte past the limit, so one that grew too far is caught. (Sizing it at
+  // the limit zeroed a megabyte, a page fault for each 4 KB, for every file of a few lines.)
+  text.resize(static_cast<size_t>(st.st_size) + 1);
   size_t used = 0;
   for (;;) {
+    if (used == text.size()) {
+      if (text.size() > kUserFileMax) break;
+      text.resize(std::min(2 * text.size(), kUserFileMax + 1));
+    }
     ssize_t n = read(fd, text.data() + used, text.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     used += static_cast<size_t>(n);
-    if (used == text.size()) break;
   }
   close(fd);
   if (used > kUserFileMax) {
