@@ -77,14 +77,14 @@ std::string ps_unescape(std::string_view text) {
   return out;
 }
 
-void Prescanner::feed(std::string_view line, bool whole) {
+void Prescanner::feed(std::string_view line, bool whole, uint64_t offset) {
   if (!whole || where_ == Where::Done || line.compare(0, 2, "%%") != 0) return;
   const std::string_view text = line_text(line);
   if (where_ == Where::BeforeSetup) {
     if (text == "%%BeginSetup") where_ = Where::Scanning;
     return;
   }
-  const bool own = nesting_.feed(line);
+  const bool own = nesting_.feed(line, offset);
   if (!own) return;
   if (line.compare(0, 7, "%%Page:") == 0) result_.page_comments++;
   if (text == "%%EOF") {
