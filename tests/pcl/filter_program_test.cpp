@@ -243,6 +243,49 @@ TEST(PclProgram, DamagedInputEndsTheJobCleanlyWithAnError) {
   }
 }
 
+TEST(PclProgram, ImpossibleHeaderValuesAreRefusedOrCapped) {
+  // A resolution of 0 (either axis) or beyond any printer: the page is refused before anything
+  // of it is written.
+  for (auto [x, y] : {std::pair{0u, 600u}, {600u, 0u}, {600u, 4000000000u}}) {
+    pcltest::RasterStream stream;
+    auto h = pcltest::RasterStream::header(64, 8, CUPS_CSPACE_K, 1, 1, 600);
+    h.HWResolution[0] = x;
+    h.HWResolution[1] = y;
+    stream.page(h, std::vector<pcltest::Row>(8, pcltest::Row(8, 0xF0)));
+    auto r = run_filter(stream.data);
+    EXPECT_EQ(r.status, 1) << x << "x" << y;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("resolution"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, kEmptyTrailer);
+  }
+  // Copies beyond the device's count are capped, for the scheduler and the device alike.
+  struct Copies {
+    unsigned asked;
+    const char* page_line;
+    const char* command;
+  } copies[] = {{4294967295u, "PAGE: 1 999\n", "\033&l999X"}, {999, "PAGE: 1 999\n", "\033&l999X"},
+                {0, "PAGE: 1 1\n", "\033&l1X"}, {3, "PAGE: 1 3\n", "\033&l3X"}};
+  for (const auto& c : copies) {
+    pcltest::RasterStream stream;
+    auto h = pcltest::RasterStream::header(64, 8, CUPS_CSPACE_K, 1, 1, 600);
+    h.NumCopies = c.asked;
+    stream.page(h, std::vector<pcltest::Row>(8, pcltest::Row(8, 0xF0)));
+    auto r = run_filter(stream.data);
+    EXPECT_EQ(r.status, 0) << c.asked;
+    EXPECT_NE(r.err.find(c.page_line), std::string::npos) << r.err;
+    auto job = pcltest::decode_pcl_job(r.out);
+    ASSERT_EQ(job.pages.size(), 1u);
+    EXPECT_EQ(job.pages[0].setup.rfind(c.command, 0), 0u) << c.asked;
+  }
+  // Colour values that are no finite numbers in range are not sent.
+  auto r = run_filter(stripes(1).data, "CaColorSpace=0 CaHr=1e400 CaHy=-1e400 CaHg=nan CaHb=5");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("inf"), std::string::npos);
+  EXPECT_EQ(r.out.find("nan"), std::string::npos);
+  EXPECT_EQ(r.out.find("KHUER"), std::string::npos);
+  EXPECT_NE(r.out.find("@PJL SET KHUEB=5.000000\n"), std::string::npos);
+}
+
 TEST(PclProgram, TwoSidedJobTurnsFrontsAndChoosesPaperOnFrontsOnly) {
   pcltest::RasterStream s = stripes(5, CUPS_CSPACE_W);
   auto r = run_filter(s.data, "Duplex=DuplexNoTumble");

@@ -49,6 +49,16 @@ std::string utf8_prefix(std::string_view text, size_t max) {
   return std::string(text.substr(0, cut));
 }
 
+std::string pjl_job_name(std::string_view name, std::string_view date) {
+  constexpr size_t kLine = 79;
+  const size_t limit = date.empty() ? kLine : kLine - date.size();
+  const unsigned char at_limit = limit < name.size() ? static_cast<unsigned char>(name[limit]) : 0;
+  const size_t keep = (at_limit & 0xC0) == 0x80 ? limit - 1 : limit - 2;
+  std::string cut = utf8_prefix(name, keep);
+  if (!date.empty()) cut.append(" ").append(date);
+  return cut;
+}
+
 bool is_secret_key(std::string_view key) {
   std::string lower;
   for (char c : key) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

@@ -26,6 +26,12 @@ std::string postscript_string_text(std::string_view text);
 // would fall inside one.
 std::string utf8_prefix(std::string_view text, size_t max);
 
+// The job name of a PJL JOB command, the same on every path: the name (already cleaned for PJL
+// quotes) cut to 77 bytes, or, with a date text, to 79 bytes less the date and two, followed by
+// a space and the date. One byte more stays when the byte just past the limit continues a UTF-8
+// character; the cut always falls on a character start.
+std::string pjl_job_name(std::string_view name, std::string_view date);
+
 // Copies of device commands and job arguments for standard error: the values of passwords,
 // PINs, access codes, tokens and login names are replaced by "****". A key is secret when its
 // name contains (in any case) "pass", "pwd", "pin", "login", "accesscode", "holdkey" or "token".
