@@ -74,29 +74,48 @@ struct FastModulo {
 };
 const FastModulo fast_modulo;
 
-// One pixel: the level with its carried error, the dot decision and the share of the error
-// each neighbour gets. `cur` and `nxt` point at the pixel's cell; `d` is the scan direction.
-inline bool diffuse(int32_t level, int32_t* cur, int32_t* nxt, ptrdiff_t d, DitherRandom& random) {
-  int32_t v = (level + cur[0]) / 128;
-  if (v < 0) v = 0;
-  if (v > 255) v = 255;
-  const int32_t w = (v <= 127 ? v : 255 - v) / 15;
-  int32_t c = 8 - w;
-  const uint32_t spread = static_cast<uint32_t>(2 * w + 1);
-  const bool dot = v > 127;
-  if (dot) v -= 255;
-  c += static_cast<int32_t>(fast_modulo(static_cast<uint32_t>(random.next()), spread));
-  const int32_t a = c * v;
-  const int32_t b = (16 - c) * v;
-  cur[0] = 0;
-  cur[d] += 4 * a;
-  cur[2 * d] += 2 * a;
-  nxt[-2 * d] += b;
-  nxt[-d] += 2 * b;
-  nxt[0] += 4 * b;
-  nxt[d] += 2 * a;
-  nxt[2 * d] += b;
-  return dot;
+// One row in scan direction D (+1 left to right, -1 right to left). The error a pixel passes
+// along its own row (4A to the next pixel, 2A to the one after) stays in two registers, and the
+// shares for the next row collect in a window of five cells that is written out one cell per
+// pixel, so no pixel waits for a store of the one before. A pixel whose level divides to 0 or
+// less, or to 255 or more, is clamped with no error left: its shares are all zero, as the
+// general rule gives. `numbers` holds the generator's numbers for the row, one a pixel in scan
+// order.
+template <int D>
+void diffuse_row(const uint8_t* line, unsigned width, const ToneCurve& curve, const int32_t* cur, int32_t* nxt,
+                 const uint32_t* numbers, uint8_t* packed) {
+  int32_t ahead1 = 0, ahead2 = 0;                   // owed to the next pixel and the one after
+  int32_t w0 = 0, w1 = 0, w2 = 0, w3 = 0, w4 = 0;  // next row, cells x-2D … x+2D
+  for (unsigned i = 0; i < width; i++) {
+    const unsigned x = D > 0 ? i : width - 1 - i;
+    const int32_t t = curve[line[x]] + cur[x + 2] + ahead1;
+    int32_t v = t / 128;
+    v = v < 0 ? 0 : v > 255 ? 255 : v;
+    const int32_t w = (v <= 127 ? v : 255 - v) / 15;
+    const uint32_t spread = static_cast<uint32_t>(2 * w + 1);
+    const int32_t c = 8 - w + static_cast<int32_t>(fast_modulo(numbers[i], spread));
+    const bool dot = v > 127;
+    if (dot) {
+      v -= 255;
+      packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+    }
+    const int32_t a = c * v;
+    const int32_t b = (16 - c) * v;
+    ahead1 = ahead2 + 4 * a;
+    ahead2 = 2 * a;
+    nxt[static_cast<ptrdiff_t>(x) + 2 - 2 * D] += w0 + b;
+    w0 = w1 + 2 * b;
+    w1 = w2 + 4 * b;
+    w2 = w3 + 2 * a;
+    w3 = w4 + b;
+    w4 = 0;
+  }
+  // The cells after the last pixel (guard cells among them).
+  const ptrdiff_t last = D > 0 ? static_cast<ptrdiff_t>(width) - 1 : 0;
+  nxt[last + 2 - D] += w0;
+  nxt[last + 2] += w1;
+  nxt[last + 2 + D] += w2;
+  nxt[last + 2 + 2 * D] += w3;
 }
 
 }  // namespace
@@ -106,58 +125,15 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
   const bool forward = row_number % 2 == 0;
   int32_t* cur = forward ? rows.a.data() : rows.b.data();
   int32_t* nxt = forward ? rows.b.data() : rows.a.data();
-  const size_t packed_bytes = (static_cast<size_t>(width) + 7) / 8;
-  memset(packed, 0, packed_bytes);
-  // A pixel whose level with its carried error divides to 0 or less, or to 255 or more, is
-  // clamped to white or solid with no error left: it only clears its cell and draws its
-  // number. Runs of such pixels are handled in one step.
-  auto level_at = [&](unsigned x) { return curve[line[x]] + cur[x + 2]; };
-  auto settle = [&](unsigned x, int32_t level) {
-    cur[x + 2] = 0;
-    if (level >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-  };
-  auto settled = [](int32_t level) { return level < 128 || level >= 255 * 128; };
-  if (forward) {
-    for (unsigned x = 0; x < width;) {
-      int32_t level = level_at(x);
-      if (settled(level)) {
-        unsigned run = x;
-        do {
-          settle(run, level);
-          if (++run == width) break;
-          level = level_at(run);
-        } while (settled(level));
-        random.skip(run - x);
-        x = run;
-        continue;
-      }
-      if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, 1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-      x++;
-    }
-  } else {
-    for (unsigned x = width; x > 0;) {
-      int32_t level = level_at(x - 1);
-      if (settled(level)) {
-        unsigned run = x;
-        do {
-          settle(--run, level);
-          if (run == 0) break;
-          level = level_at(run - 1);
-        } while (settled(level));
-        random.skip(x - run);
-        x = run;
-        continue;
-      }
-      x--;
-      if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, -1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-    }
-  }
-  // The guard cells are never read as pixels; clearing them keeps their sums from growing
-  // without bound over a long page.
-  for (int32_t* row : {cur, nxt}) {
-    row[0] = row[1] = 0;
-    row[width + 2] = row[width + 3] = 0;
-  }
+  memset(packed, 0, (static_cast<size_t>(width) + 7) / 8);
+  random.draw(rows.numbers.data(), width);
+  if (forward) diffuse_row<1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+  else diffuse_row<-1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+  // Every pixel has taken its cell of the current row; the guard cells are never read as
+  // pixels, and clearing them keeps their sums from growing without bound over a long page.
+  memset(cur, 0, (static_cast<size_t>(width) + 4) * sizeof(int32_t));
+  nxt[0] = nxt[1] = 0;
+  nxt[width + 2] = nxt[width + 3] = 0;
 }
 
 }  // namespace norvik::pcl

@@ -243,6 +243,49 @@ TEST(PclProgram, DamagedInputEndsTheJobCleanlyWithAnError) {
   }
 }
 
+TEST(PclProgram, DenseGreyPagesDitherAsTheReference) {
+  // Full-width grey gradients with noise, a solid band and a white band: every pixel carries
+  // error, so every path of the dither is taken. Three pages so the generator runs on across
+  // pages; an odd width so the last byte is partial.
+  const unsigned width = 1203, height = 96;
+  pcltest::RasterStream stream;
+  std::vector<std::vector<pcltest::Row>> pages;
+  unsigned state = 7;
+  for (int p = 0; p < 3; p++) {
+    auto h = pcltest::RasterStream::header(width, height, CUPS_CSPACE_K, 8, 1, 600);
+    h.cupsCompression = 2;
+    std::vector<pcltest::Row> rows;
+    for (unsigned y = 0; y < height; y++) {
+      pcltest::Row row(width);
+      for (unsigned x = 0; x < width; x++) {
+        state = state * 1103515245u + 12345u;
+        int v = p == 0 ? static_cast<int>(x * 255 / width) : p == 1 ? static_cast<int>(y * 255 / height) : 128;
+        v += static_cast<int>((state >> 16) % 33) - 16;
+        if (y < 8) v = 255;
+        if (y >= 8 && y < 16) v = 0;
+        row[x] = static_cast<uint8_t>(std::clamp(v, 0, 255));
+      }
+      rows.push_back(row);
+    }
+    stream.page(h, rows);
+    pages.push_back(rows);
+  }
+  auto r = run_filter(stream.data);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto job = pcltest::decode_pcl_job(r.out);
+  ASSERT_EQ(job.error, "");
+  ASSERT_EQ(job.pages.size(), 3u);
+  srand(1);  // the filter's generator starts unseeded and runs through the whole job
+  for (size_t p = 0; p < 3; p++) {
+    pcltest::ReferenceDither dither(width);
+    ASSERT_EQ(job.pages[p].rows.size(), height);
+    size_t wrong = 0;
+    for (unsigned y = 0; y < height; y++)
+      if (job.pages[p].rows[y] != dither.row(pages[p][y].data(), y) && wrong++ < 3) ADD_FAILURE() << "page " << p + 1 << " row " << y;
+    EXPECT_EQ(wrong, 0u) << "page " << p + 1;
+  }
+}
+
 TEST(PclProgram, ImpossibleHeaderValuesAreRefusedOrCapped) {
   // A resolution of 0 (either axis) or beyond any printer: the page is refused before anything
   // of it is written.
