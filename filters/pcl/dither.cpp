@@ -74,6 +74,40 @@ struct FastModulo {
 };
 const FastModulo fast_modulo;
 
+// The dither's number c for a pixel, 8 - w + (r mod (2w + 1)), for each w of 0 … 8 (a byte
+// each, in a row of 16), worked out ahead of the pixels so that finding c is one load. r mod s
+// for every odd s up to 17 is (r mod 765765) mod s, and that number is split into 1024 × hi +
+// lo, whose remainders come from two small tables.
+constexpr uint32_t kCommonMultiple = 765765;  // 9 × 5 × 7 × 11 × 13 × 17
+struct NumberTables {
+  alignas(16) uint8_t hi[kCommonMultiple / 1024 + 1][16];
+  alignas(16) uint8_t lo[1024][16];
+  uint64_t magic = UINT64_MAX / kCommonMultiple + 1;
+  NumberTables() {
+    for (uint32_t h = 0; h < sizeof hi / sizeof hi[0]; h++)
+      for (uint32_t w = 0; w < 16; w++) hi[h][w] = w <= 8 ? static_cast<uint8_t>((h * 1024) % (2 * w + 1)) : 0;
+    for (uint32_t l = 0; l < 1024; l++)
+      for (uint32_t w = 0; w < 16; w++) lo[l][w] = w <= 8 ? static_cast<uint8_t>(l % (2 * w + 1)) : 0;
+  }
+};
+const NumberTables number_tables;
+
+struct CTable {
+  uint8_t c[16];
+};
+
+inline void c_table(uint32_t r, CTable& out) {
+  const uint32_t rl = static_cast<uint32_t>((static_cast<__uint128_t>(number_tables.magic * r) * kCommonMultiple) >> 64);
+  const uint8_t* h = number_tables.hi[rl >> 10];
+  const uint8_t* l = number_tables.lo[rl & 1023];
+  for (int w = 0; w < 16; w++) {
+    uint8_t m = static_cast<uint8_t>(h[w] + l[w]);
+    const uint8_t s = static_cast<uint8_t>(2 * w + 1);
+    m = static_cast<uint8_t>(m >= s ? m - s : m);
+    out.c[w] = static_cast<uint8_t>(8 - w + m);
+  }
+}
+
 // One row in scan direction D (+1 left to right, -1 right to left). The error a pixel passes
 // along its own row (4A to the next pixel, 2A to the one after) stays in two registers, and the
 // shares for the next row collect in a window of five cells that is written out one cell per
@@ -84,16 +118,19 @@ const FastModulo fast_modulo;
 template <int D>
 void diffuse_row(const uint8_t* line, unsigned width, const ToneCurve& curve, const int32_t* cur, int32_t* nxt,
                  const uint32_t* numbers, uint8_t* packed) {
+  constexpr unsigned kAhead = 64, kRing = 128;
+  CTable ring[kRing];
+  for (unsigned i = 0; i < kAhead && i < width; i++) c_table(numbers[i], ring[i]);
   int32_t ahead1 = 0, ahead2 = 0;                   // owed to the next pixel and the one after
   int32_t w0 = 0, w1 = 0, w2 = 0, w3 = 0, w4 = 0;  // next row, cells x-2D … x+2D
   for (unsigned i = 0; i < width; i++) {
+    if (i + kAhead < width) c_table(numbers[i + kAhead], ring[(i + kAhead) % kRing]);
     const unsigned x = D > 0 ? i : width - 1 - i;
     const int32_t t = curve[line[x]] + cur[x + 2] + ahead1;
-    int32_t v = t / 128;
+    int32_t v = t >> 7;  // t / 128 for every t that is not clamped to 0 below
     v = v < 0 ? 0 : v > 255 ? 255 : v;
     const int32_t w = (v <= 127 ? v : 255 - v) / 15;
-    const uint32_t spread = static_cast<uint32_t>(2 * w + 1);
-    const int32_t c = 8 - w + static_cast<int32_t>(fast_modulo(numbers[i], spread));
+    const int32_t c = ring[i % kRing].c[w];
     const bool dot = v > 127;
     if (dot) {
       v -= 255;
