@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "raw_option.h"
+#include "safe_text.h"
 
 namespace norvik::pcl {
 
@@ -14,8 +15,6 @@ struct Adjustment {
   const char* option;
   const char* command;
 };
-
-constexpr double kMaxAdjustment = 1000;
 
 constexpr Adjustment kHueMaster = {"CaHueMaster", "@PJL SET KHUE=%f\n"};
 constexpr Adjustment kHsl[] = {
@@ -33,11 +32,7 @@ constexpr Adjustment kBalance[] = {
 
 // Appends the command when the option's value is far enough from zero; true when it did.
 bool append_adjustment(std::string& out, std::string_view raw, const Adjustment& a) {
-  // A value that is not a number the panel can set (its sliders stay well within ±1000) is
-  // dropped: strtod gives infinity for 1e400 and NaN for "nan".
-  const double number = strtod(find_raw_option(raw, a.option, 256).c_str(), nullptr);
-  if (!std::isfinite(number) || std::fabs(number) > kMaxAdjustment) return false;
-  const float value = static_cast<float>(number);
+  const float value = static_cast<float>(adjustment_number(find_raw_option(raw, a.option, 256).c_str()));
   if (!(std::fabs(static_cast<double>(value)) > 0.005)) return false;
   char line[400];
   snprintf(line, sizeof line, a.command, static_cast<double>(value));

@@ -1,5 +1,7 @@
 #include "job_options.h"
 
+#include "safe_text.h"
+
 #include "job_marker.h"
 
 #include <sys/stat.h>
@@ -26,7 +28,7 @@ int int_option(const OptionList& options, const char* name, int fallback = 0) {
 
 float float_option(const OptionList& options, const char* name) {
   const char* value = options.get(name);
-  return value ? static_cast<float>(atof(value)) : 0.0f;
+  return static_cast<float>(adjustment_number(value));
 }
 
 bool is_true(const char* value) {
@@ -265,7 +267,7 @@ void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& con
       {"fCact", &PsJob::colour_contrast},
   };
   for (const auto& entry : kFloatKeys)
-    if (auto v = config.get(entry.key)) job.*entry.field = static_cast<float>(atof(v->c_str()));
+    if (auto v = config.get(entry.key)) job.*entry.field = static_cast<float>(adjustment_number(v->c_str()));
 }
 
 std::optional<std::string> user_box(const UserConfig& config) {

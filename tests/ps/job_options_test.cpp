@@ -106,6 +106,16 @@ TEST(CollectOptions, TableOfOptionEffects) {
        [](const PsJob& j) { EXPECT_TRUE(j.colour); EXPECT_FLOAT_EQ(j.colour_brightness, 1.5f); EXPECT_FLOAT_EQ(j.hue_master, 3.0f); EXPECT_FLOAT_EQ(j.hue_red, 0.25f); }},
       {"ColorModel=Gray Malt=1.29 Mact=-2 CaHr=0.25",
        [](const PsJob& j) { EXPECT_FALSE(j.colour); EXPECT_EQ(j.mono_brightness, 12); EXPECT_EQ(j.mono_contrast, -20); EXPECT_FLOAT_EQ(j.hue_red, 0.0f); }},
+      // Numbers that are not finite or beyond any slider count as absent.
+      {"ColorModel=Gray Malt=1e400 Mact=-inf CaHr=5",
+       [](const PsJob& j) { EXPECT_EQ(j.mono_brightness, 0); EXPECT_EQ(j.mono_contrast, 0); }},
+      {"ColorModel=CMYK Cabt=nan CaHr=1e400 CaHy=-2000 CaHg=2.5",
+       [](const PsJob& j) {
+         EXPECT_EQ(j.colour_brightness, 0.0f);
+         EXPECT_EQ(j.hue_red, 0.0f);
+         EXPECT_EQ(j.hue_yellow, 0.0f);
+         EXPECT_FLOAT_EQ(j.hue_green, 2.5f);
+       }},
       {"Madj=true Rot=7 AccessCodeValue=1 page-border=single",
        [](const PsJob& j) { EXPECT_TRUE(j.adjustment_on); EXPECT_EQ(j.job.rotate_value, 7); EXPECT_EQ(j.job.access_code_flag, 1); EXPECT_TRUE(j.page_border); }},
       {"com.apple.print.subTicket.page_format_ticket..d.com.apple.print.PageFormat.PMOrientation..n.=2",

@@ -1,5 +1,8 @@
 #include "safe_text.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace norvik {
 
 static bool is_control(char c) {
@@ -57,6 +60,12 @@ std::string pjl_job_name(std::string_view name, std::string_view date) {
   std::string cut = utf8_prefix(name, keep);
   if (!date.empty()) cut.append(" ").append(date);
   return cut;
+}
+
+double adjustment_number(const char* text) {
+  if (!text) return 0;
+  const double value = strtod(text, nullptr);
+  return std::isfinite(value) && std::fabs(value) <= kMaxAdjustment ? value : 0;
 }
 
 bool is_secret_key(std::string_view key) {

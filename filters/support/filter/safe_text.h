@@ -32,6 +32,12 @@ std::string utf8_prefix(std::string_view text, size_t max);
 // character; the cut always falls on a character start.
 std::string pjl_job_name(std::string_view name, std::string_view date);
 
+// An adjustment value of the job options or the configuration file for a device command: the
+// decimal number the text begins with, or 0 when it is no finite number within
+// ±kMaxAdjustment (1e400 would be written as "inf", and turned into an integer it is undefined).
+constexpr double kMaxAdjustment = 1000;
+double adjustment_number(const char* text);
+
 // Copies of device commands and job arguments for standard error: the values of passwords,
 // PINs, access codes, tokens and login names are replaced by "****". A key is secret when its
 // name contains (in any case) "pass", "pwd", "pin", "login", "accesscode", "holdkey" or "token".
