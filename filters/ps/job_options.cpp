@@ -234,13 +234,15 @@ std::string read_raw_watermark_text(std::string_view options_text, std::string_v
 }
 
 void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& config) {
-  if (!is_local_account(args.user)) return;
-
   static const char* const kBuiltInTexts[] = {"Confidential", "Original", "Copy", "DoNotPhotoCopy",
                                               "Draft", "Final", "Proof"};
   std::string raw = read_raw_watermark_text(args.options, "Wtxt", 64);
   bool built_in = false;
   for (const char* text : kBuiltInTexts) built_in = built_in || raw == text;
+  // The account is looked up (which costs the name services' milliseconds) only when there is
+  // something to apply: a configuration file, or a custom text that changes the watermark.
+  if (config.empty() && (built_in || job.watermark_text == raw)) return;
+  if (!is_local_account(args.user)) return;
   if (!built_in) job.watermark_text = raw;
 
   if (auto v = config.get("CustomWatermarkSet")) job.watermark_text = cut(*v);

@@ -125,13 +125,14 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
 
   // The job's own options, and the effective ones that add the document's feature choices.
   const OptionList job_options(args.options);
-  const bool local_account = is_local_account(args.user);
-  const UserConfig config = local_account ? load_job_config(args, DebugRuns::Ignored) : UserConfig();
+  // The configuration file counts only for a local account that owns it; the account is looked
+  // up only once the file is there, since asking the name services costs milliseconds a job.
+  const UserConfig config = load_job_config(args, DebugRuns::Ignored);
   if (config.has("CustomBox") && !user_box(config))
     cups_message(MessageLevel::Warning, "The user box number is not a number; the job is not stored in a user box.");
 
   PsJob job = ps_collect_options(effective_options(job_options, prescan), args);
-  if (local_account) ps_apply_user_config(job, args, config);
+  ps_apply_user_config(job, args, config);
   job.job.page_count = prescan.page_count;
   job.job.first_page_label = prescan.first_page_label;
   job.job.page_comments = prescan.page_comments;
