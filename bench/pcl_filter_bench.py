@@ -7,12 +7,14 @@ turn it into 600 dpi raster for the raster test PPD, then times, on that same ra
   rastertohp     1-bit raster -> PCL        (CUPS's HP LaserJet driver)
   hpcups         1-bit raster -> PCL        (HPLIP's driver, for a LaserJet 1015 PPD made by ppdc)
   norfilter_pcl  1-bit raster -> PCL        (this project's filter)
-  norfilter_pcl  8-bit grey raster -> PCL   (dithered by the filter)
+  norfilter_pcl  8-bit grey raster -> PCL   (dithered by the filter: text pages, and dense pages
+                                            of full-page grey gradients, as photos and shaded slides)
+  rastertohp and norfilter_pcl on a one-page 1-bit job, in turn, where start-up decides
 Each is run several times; the best wall time counts. Peak memory (maximum resident set) comes
 from GNU time. norfilter_pcl is also run on a quarter of the pages, to show whether its memory
 grows with the page count.
 
-Usage: pcl_filter_bench.py BUILD_DIR [--pages N] [--grey-pages N] [--runs N]
+Usage: pcl_filter_bench.py BUILD_DIR [--pages N] [--grey-pages N] [--dense-pages N] [--runs N] [--small-runs N]
 """
 import argparse
 import os
@@ -21,7 +23,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from timing import best_of  # noqa: E402
+from timing import best_of, run_once  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PPD = os.path.join(ROOT, "tests", "fixtures", "ppd", "norvik-c400-ras.ppd")
@@ -42,6 +44,29 @@ def make_document(path, pages):
         for p in range(1, pages + 1):
             f.write(f"%%Page: {p} {p}\n0.7 setgray 60 40 200 30 rectfill 0 setgray\n{lines}showpage\n")
         f.write(f"%%Trailer\n%%Pages: {pages}\n%%EOF\n")
+
+
+def make_dense_document(path, pages):
+    """A DSC document of A4 pages covered edge to edge with grey gradients: every pixel of the
+    raster carries ink and error, nothing is white."""
+    with open(path, "w") as f:
+        f.write("%!PS-Adobe-3.0\n%%Title: dense\n%%Pages: (atend)\n%%EndComments\n")
+        for p in range(1, pages + 1):
+            if p % 2:
+                page = "0 1 842 { dup 842 div 0.9 mul 0.05 add setgray 0 exch 595 1.2 rectfill } for\n"
+            else:
+                page = "0 1 595 { dup 595 div 0.9 mul 0.05 add setgray 0 1.2 842 rectfill } for\n"
+            f.write(f"%%Page: {p} {p}\n{page}showpage\n")
+        f.write(f"%%Trailer\n%%Pages: {pages}\n%%EOF\n")
+
+
+def median_pair(runs, first, second):
+    """Median times of two programs run in turn, `runs` rounds: (first, second)."""
+    times = ([], [])
+    for _ in range(runs):
+        for done, (args, kwargs) in zip(times, (first, second)):
+            done.append(run_once(*args, **kwargs)[0])
+    return tuple(sorted(t)[len(t) // 2] for t in times)
 
 
 def make_raster(document, path, options):
@@ -71,7 +96,9 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--pages", type=int, default=40)
     parser.add_argument("--grey-pages", type=int, default=12)
+    parser.add_argument("--dense-pages", type=int, default=6)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--small-runs", type=int, default=41)
     args = parser.parse_args()
     filt = os.path.join(os.path.abspath(args.build_dir), "filters", "pcl", "norfilter_pcl")
     for program in (filt, RASTERTOHP, HPCUPS, HPCUPS_DRV):
@@ -88,6 +115,12 @@ def main():
         grey_doc = os.path.join(tmp, "grey.ps")
         make_document(grey_doc, args.grey_pages)
         make_raster(grey_doc, grey, ["ColorModel=Gray", "Resolution=600dpi", "Compression=PackBits", "PageSize=A4"])
+        dense_doc = os.path.join(tmp, "dense.ps")
+        dense = os.path.join(tmp, "dense.ras")
+        make_dense_document(dense_doc, args.dense_pages)
+        make_raster(dense_doc, dense, ["ColorModel=Gray", "Resolution=600dpi", "Compression=PackBits", "PageSize=A4"])
+        one = os.path.join(tmp, "one.ras")
+        cut_raster(mono, one, 1)
         cut_raster(mono, quarter, max(1, args.pages // 4))
         subprocess.run(["ppdc", "-d", os.path.join(tmp, "hp"), HPCUPS_DRV], stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True)
@@ -113,6 +146,11 @@ def main():
         grey_r = best_of(args.runs, [filt] + job, grey, out, env, "bench")
         rows.append(("norfilter_pcl 8-bit grey", grey_r, args.grey_pages))
 
+        dense_r = best_of(args.runs, [filt] + job, dense, out, env, "bench")
+        rows.append(("norfilter_pcl 8-bit dense grey", dense_r, args.dense_pages))
+        small_hp, small_ours = median_pair(args.small_runs, (([RASTERTOHP] + job, one, out, hp_env, "bench"), {}),
+                                           (([filt] + job, one, out, env, "bench"), {}))
+
         print(f"{'program':40} {'seconds':>8} {'pages/s':>9} {'peak MB':>8}")
         for name, (seconds, peak), pages in rows:
             print(f"{name:40} {seconds:8.3f} {pages / seconds:9.1f} {peak / 1024:8.1f}")
@@ -120,6 +158,9 @@ def main():
         print(f"1-bit pages per second, norfilter_pcl / rastertohp: {hp[0] / ours[0]:.2f} (target >= 2)")
         print(f"1-bit pages per second, norfilter_pcl / hpcups:     {hpc[0] / ours[0]:.2f} (target >= 2)")
         print(f"8-bit grey A4 600 dpi pages per second:            {args.grey_pages / grey_r[0]:.1f} (target >= 4)")
+        print(f"8-bit dense grey A4 600 dpi pages per second:      {args.dense_pages / dense_r[0]:.1f} (target >= 6)")
+        print(f"one-page 1-bit job, median of {args.small_runs} in turn: rastertohp {small_hp * 1000:.1f} ms, "
+              f"norfilter_pcl {small_ours * 1000:.1f} ms, ratio {small_ours / small_hp:.2f} (target <= 1)")
         print(f"norfilter_pcl time over the cat floor (1-bit):      {ours[0] / cat[0]:.2f}")
         print(f"peak memory, {args.pages} pages / {max(1, args.pages // 4)} pages:               {ours[1] / ours_q[1]:.2f} (target: about 1)")
 

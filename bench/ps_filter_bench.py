@@ -15,7 +15,10 @@ change in the machine's load weighs on each alike; the best wall time of each co
 memory (maximum resident set) is reported by GNU time for each child. norfilter is also run on a document a fifth of the size,
 to show whether its memory grows with the document.
 
-Usage: ps_filter_bench.py BUILD_DIR [--pages N] [--text-pages N] [--runs N]
+Last, a one-page job: pstops on the raw page and norfilter on its prepared form, in turn, round
+after round (medians), where start-up decides.
+
+Usage: ps_filter_bench.py BUILD_DIR [--pages N] [--text-pages N] [--runs N] [--small-runs N]
 """
 import argparse
 import os
@@ -72,6 +75,7 @@ def main():
     parser.add_argument("--pages", type=int, default=10000)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--text-pages", type=int, default=2000)
+    parser.add_argument("--small-runs", type=int, default=41)
     opts = parser.parse_args()
     norfilter = os.path.join(os.path.abspath(opts.build_dir), "filters", "ps", "norfilter")
 
@@ -133,6 +137,17 @@ def main():
 
         short_raw = make_short_line_document(tmp, opts.text_pages, env)
         measure(f"short lines, {opts.text_pages} pages of text", short_raw, prepare(short_raw, "short"), opts.text_pages)
+
+        one_raw = os.path.join(tmp, "raw-one.ps")
+        make_document(one_raw, 1)
+        one_prepared = prepare(one_raw, "one")
+        times = ([], [])
+        for _ in range(opts.small_runs):
+            times[0].append(run_once([PSTOPS] + job, one_raw, out, env)[0])
+            times[1].append(run_once([norfilter] + job, one_prepared, out, env, argv0="BenchPrinter")[0])
+        pstops_one, ours_one = (sorted(t)[len(t) // 2] for t in times)
+        print(f"\none-page job, median of {opts.small_runs} in turn: pstops {pstops_one * 1000:.1f} ms, "
+              f"norfilter {ours_one * 1000:.1f} ms, ratio {ours_one / pstops_one:.2f} (target: at most 1)")
 
 
 if __name__ == "__main__":

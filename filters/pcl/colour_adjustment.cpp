@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "raw_option.h"
+#include "safe_text.h"
 
 namespace norvik::pcl {
 
@@ -31,10 +32,10 @@ constexpr Adjustment kBalance[] = {
     {"CaYB", "@PJL SET KRGBLEVELB=%f\n"},
 };
 
-// The option's value held within the panel's range; a value that is no number counts as 0.
+// The option's value held within the panel's range; a value that is no finite number counts
+// as 0.
 float adjustment_value(std::string_view raw, const Adjustment& a) {
-  const double value = atof(find_raw_option(raw, a.option, 256).c_str());
-  if (std::isnan(value)) return 0.0f;
+  const double value = adjustment_number(find_raw_option(raw, a.option, 256).c_str());
   return static_cast<float>(std::max<double>(-a.limit, std::min<double>(a.limit, value)));
 }
 

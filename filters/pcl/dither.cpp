@@ -74,29 +74,85 @@ struct FastModulo {
 };
 const FastModulo fast_modulo;
 
-// One pixel: the level with its carried error, the dot decision and the share of the error
-// each neighbour gets. `cur` and `nxt` point at the pixel's cell; `d` is the scan direction.
-inline bool diffuse(int32_t level, int32_t* cur, int32_t* nxt, ptrdiff_t d, DitherRandom& random) {
-  int32_t v = (level + cur[0]) / 128;
-  if (v < 0) v = 0;
-  if (v > 255) v = 255;
-  const int32_t w = (v <= 127 ? v : 255 - v) / 15;
-  int32_t c = 8 - w;
-  const uint32_t spread = static_cast<uint32_t>(2 * w + 1);
-  const bool dot = v > 127;
-  if (dot) v -= 255;
-  c += static_cast<int32_t>(fast_modulo(static_cast<uint32_t>(random.next()), spread));
-  const int32_t a = c * v;
-  const int32_t b = (16 - c) * v;
-  cur[0] = 0;
-  cur[d] += 4 * a;
-  cur[2 * d] += 2 * a;
-  nxt[-2 * d] += b;
-  nxt[-d] += 2 * b;
-  nxt[0] += 4 * b;
-  nxt[d] += 2 * a;
-  nxt[2 * d] += b;
-  return dot;
+// The dither's number c for a pixel, 8 - w + (r mod (2w + 1)), for each w of 0 … 8 (a byte
+// each, in a row of 16), worked out ahead of the pixels so that finding c is one load. r mod s
+// for every odd s up to 17 is (r mod 765765) mod s, and that number is split into 1024 × hi +
+// lo, whose remainders come from two small tables.
+constexpr uint32_t kCommonMultiple = 765765;  // 9 × 5 × 7 × 11 × 13 × 17
+struct NumberTables {
+  alignas(16) uint8_t hi[kCommonMultiple / 1024 + 1][16];
+  alignas(16) uint8_t lo[1024][16];
+  uint64_t magic = UINT64_MAX / kCommonMultiple + 1;
+  NumberTables() {
+    for (uint32_t h = 0; h < sizeof hi / sizeof hi[0]; h++)
+      for (uint32_t w = 0; w < 16; w++) hi[h][w] = w <= 8 ? static_cast<uint8_t>((h * 1024) % (2 * w + 1)) : 0;
+    for (uint32_t l = 0; l < 1024; l++)
+      for (uint32_t w = 0; w < 16; w++) lo[l][w] = w <= 8 ? static_cast<uint8_t>(l % (2 * w + 1)) : 0;
+  }
+};
+const NumberTables number_tables;
+
+struct CTable {
+  uint8_t c[16];
+};
+
+inline void c_table(uint32_t r, CTable& out) {
+  const uint32_t rl = static_cast<uint32_t>((static_cast<__uint128_t>(number_tables.magic * r) * kCommonMultiple) >> 64);
+  const uint8_t* h = number_tables.hi[rl >> 10];
+  const uint8_t* l = number_tables.lo[rl & 1023];
+  for (int w = 0; w < 16; w++) {
+    uint8_t m = static_cast<uint8_t>(h[w] + l[w]);
+    const uint8_t s = static_cast<uint8_t>(2 * w + 1);
+    m = static_cast<uint8_t>(m >= s ? m - s : m);
+    out.c[w] = static_cast<uint8_t>(8 - w + m);
+  }
+}
+
+// One row in scan direction D (+1 left to right, -1 right to left). The error a pixel passes
+// along its own row (4A to the next pixel, 2A to the one after) stays in two registers, and the
+// shares for the next row collect in a window of five cells that is written out one cell per
+// pixel, so no pixel waits for a store of the one before. A pixel whose level divides to 0 or
+// less, or to 255 or more, is clamped with no error left: its shares are all zero, as the
+// general rule gives. `numbers` holds the generator's numbers for the row, one a pixel in scan
+// order.
+template <int D>
+void diffuse_row(const uint8_t* line, unsigned width, const ToneCurve& curve, const int32_t* cur, int32_t* nxt,
+                 const uint32_t* numbers, uint8_t* packed) {
+  constexpr unsigned kAhead = 64, kRing = 128;
+  CTable ring[kRing];
+  for (unsigned i = 0; i < kAhead && i < width; i++) c_table(numbers[i], ring[i]);
+  int32_t ahead1 = 0, ahead2 = 0;                   // owed to the next pixel and the one after
+  int32_t w0 = 0, w1 = 0, w2 = 0, w3 = 0, w4 = 0;  // next row, cells x-2D … x+2D
+  for (unsigned i = 0; i < width; i++) {
+    if (i + kAhead < width) c_table(numbers[i + kAhead], ring[(i + kAhead) % kRing]);
+    const unsigned x = D > 0 ? i : width - 1 - i;
+    const int32_t t = curve[line[x]] + cur[x + 2] + ahead1;
+    int32_t v = t >> 7;  // t / 128 for every t that is not clamped to 0 below
+    v = v < 0 ? 0 : v > 255 ? 255 : v;
+    const int32_t w = (v <= 127 ? v : 255 - v) / 15;
+    const int32_t c = ring[i % kRing].c[w];
+    const bool dot = v > 127;
+    if (dot) {
+      v -= 255;
+      packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+    }
+    const int32_t a = c * v;
+    const int32_t b = (16 - c) * v;
+    ahead1 = ahead2 + 4 * a;
+    ahead2 = 2 * a;
+    nxt[static_cast<ptrdiff_t>(x) + 2 - 2 * D] += w0 + b;
+    w0 = w1 + 2 * b;
+    w1 = w2 + 4 * b;
+    w2 = w3 + 2 * a;
+    w3 = w4 + b;
+    w4 = 0;
+  }
+  // The cells after the last pixel (guard cells among them).
+  const ptrdiff_t last = D > 0 ? static_cast<ptrdiff_t>(width) - 1 : 0;
+  nxt[last + 2 - D] += w0;
+  nxt[last + 2] += w1;
+  nxt[last + 2 + D] += w2;
+  nxt[last + 2 + 2 * D] += w3;
 }
 
 }  // namespace
@@ -106,58 +162,15 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
   const bool forward = row_number % 2 == 0;
   int32_t* cur = forward ? rows.a.data() : rows.b.data();
   int32_t* nxt = forward ? rows.b.data() : rows.a.data();
-  const size_t packed_bytes = (static_cast<size_t>(width) + 7) / 8;
-  memset(packed, 0, packed_bytes);
-  // A pixel whose level with its carried error divides to 0 or less, or to 255 or more, is
-  // clamped to white or solid with no error left: it only clears its cell and draws its
-  // number. Runs of such pixels are handled in one step.
-  auto level_at = [&](unsigned x) { return curve[line[x]] + cur[x + 2]; };
-  auto settle = [&](unsigned x, int32_t level) {
-    cur[x + 2] = 0;
-    if (level >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-  };
-  auto settled = [](int32_t level) { return level < 128 || level >= 255 * 128; };
-  if (forward) {
-    for (unsigned x = 0; x < width;) {
-      int32_t level = level_at(x);
-      if (settled(level)) {
-        unsigned run = x;
-        do {
-          settle(run, level);
-          if (++run == width) break;
-          level = level_at(run);
-        } while (settled(level));
-        random.skip(run - x);
-        x = run;
-        continue;
-      }
-      if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, 1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-      x++;
-    }
-  } else {
-    for (unsigned x = width; x > 0;) {
-      int32_t level = level_at(x - 1);
-      if (settled(level)) {
-        unsigned run = x;
-        do {
-          settle(--run, level);
-          if (run == 0) break;
-          level = level_at(run - 1);
-        } while (settled(level));
-        random.skip(x - run);
-        x = run;
-        continue;
-      }
-      x--;
-      if (diffuse(curve[line[x]], cur + x + 2, nxt + x + 2, -1, random)) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-    }
-  }
-  // The guard cells are never read as pixels; clearing them keeps their sums from growing
-  // without bound over a long page.
-  for (int32_t* row : {cur, nxt}) {
-    row[0] = row[1] = 0;
-    row[width + 2] = row[width + 3] = 0;
-  }
+  memset(packed, 0, (static_cast<size_t>(width) + 7) / 8);
+  random.draw(rows.numbers.data(), width);
+  if (forward) diffuse_row<1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+  else diffuse_row<-1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+  // Every pixel has taken its cell of the current row; the guard cells are never read as
+  // pixels, and clearing them keeps their sums from growing without bound over a long page.
+  memset(cur, 0, (static_cast<size_t>(width) + 4) * sizeof(int32_t));
+  nxt[0] = nxt[1] = 0;
+  nxt[width + 2] = nxt[width + 3] = 0;
 }
 
 }  // namespace norvik::pcl

@@ -25,6 +25,17 @@ class DitherRandom {
     if (pos_ == kEnd) refill();
     return static_cast<int>(values_[pos_++] >> 1);
   }
+  // Draws the next `count` numbers into `out`.
+  void draw(uint32_t* out, size_t count) {
+    while (count > 0) {
+      if (pos_ == kEnd) refill();
+      const size_t take = std::min(count, kEnd - pos_);
+      for (size_t i = 0; i < take; i++) out[i] = values_[pos_ + i] >> 1;
+      pos_ += take;
+      out += take;
+      count -= take;
+    }
+  }
   // Draws and drops `count` numbers.
   void skip(size_t count) {
     while (count > 0) {
@@ -48,8 +59,9 @@ class DitherRandom {
 // The error rows of one page: two rows of width + 4 cells (two guard cells at each end), zero
 // at page start.
 struct DitherRows {
-  explicit DitherRows(unsigned width) : a(width + 4, 0), b(width + 4, 0) {}
+  explicit DitherRows(unsigned width) : a(width + 4, 0), b(width + 4, 0), numbers(width) {}
   std::vector<int32_t> a, b;
+  std::vector<uint32_t> numbers;  // the generator's numbers for the row, in scan order
 };
 
 // Error-diffuses one row of `width` 8-bit values and packs the result, eight pixels a byte,

@@ -22,7 +22,6 @@ namespace norvik::pcl {
 namespace {
 
 constexpr const char* kUel = "\033%-12345X";
-constexpr size_t kJobNameMax = 79;
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
@@ -95,10 +94,7 @@ void append_job_login(std::string& out, const PclJob& job, bool stored_password)
 
 }  // namespace
 
-std::string cut_job_name(std::string_view name, const std::string& date) {
-  if (date.empty()) return utf8_prefix(name, kJobNameMax - 1);
-  return utf8_prefix(name, kJobNameMax - date.size() - 1) + " " + date;
-}
+std::string cut_job_name(std::string_view name, const std::string& date) { return pjl_job_name(name, date); }
 
 std::string job_name_source(const PclJob& job) {
   std::string raw = find_raw_option(job.args.options, "JobName", 1024);

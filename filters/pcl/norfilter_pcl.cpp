@@ -47,6 +47,7 @@ void apply_ppd(PclJob& job, const PrinterPpd& ppd) {
   job.mono_device = ppd.has_attribute_before("monoDevFlag", "cupsFilter");
   for (const auto& [keyword, choice] : ppd.top_level_defaults())
     if (!job.options.has(keyword.c_str())) job.options.add(keyword, choice);
+  job.margins = ppd.sheet_margins();
   if (auto margin = ppd.first_size_top_margin()) {
     job.has_top_margin = true;
     job.top_margin_decipoints = *margin * 10;

@@ -54,14 +54,35 @@ std::string printf_text(const char* format, double a, double b) {
 }  // namespace
 
 std::optional<std::string> paper_command(unsigned length, unsigned width, bool landscape) {
-  for (const auto& size : kPaperTable)
-    if (size.length == length && size.width == width) return std::string(landscape ? size.landscape : size.portrait);
-  return std::nullopt;
+  // Sizes are matched as CUPS matches PPD sizes: within a point or two, since points are
+  // rounded differently by each program (A5 is 420 or 421 points wide).
+  constexpr unsigned kTolerance = 2;
+  const PaperSize* best = nullptr;
+  unsigned best_distance = 2 * kTolerance + 1;
+  for (const auto& size : kPaperTable) {
+    const unsigned dl = size.length > length ? size.length - length : length - size.length;
+    const unsigned dw = size.width > width ? size.width - width : width - size.width;
+    if (dl <= kTolerance && dw <= kTolerance && dl + dw < best_distance) {
+      best = &size;
+      best_distance = dl + dw;
+    }
+  }
+  if (!best) return std::nullopt;
+  return std::string(landscape ? best->landscape : best->portrait);
 }
 
-std::string custom_size_command(const cups_page_header2_t& h) {
-  const double width = static_cast<double>(h.cupsWidth) / h.HWResolution[0];
-  const double height = static_cast<double>(h.cupsHeight) / (h.HWResolution[1] ? h.HWResolution[1] : h.HWResolution[0]);
+std::string custom_size_command(const cups_page_header2_t& h, const std::optional<PaperMargins>& margins) {
+  // The sheet's size: the raster covers the printable area only, so the printer's margins are
+  // added to it; without a PPD the page header's own size counts.
+  double width = static_cast<double>(h.cupsWidth) / h.HWResolution[0];
+  double height = static_cast<double>(h.cupsHeight) / h.HWResolution[1];
+  if (margins) {
+    width += (margins->left + margins->right) / 72.0;
+    height += (margins->bottom + margins->top) / 72.0;
+  } else if (h.PageSize[0] > 0 && h.PageSize[1] > 0) {
+    width = h.PageSize[0] / 72.0;
+    height = h.PageSize[1] / 72.0;
+  }
   const bool portrait = h.Orientation == 0;
   return printf_text("!R! SCSZ %4.2f, %4.2f, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;", portrait ? width : height,
                      portrait ? height : width);
@@ -87,7 +108,7 @@ std::string build_page_setup(const PclJob& job, const cups_page_header2_t& h, co
   // The paper is chosen on the front side of each sheet only.
   if (!job.duplex || page % 2 == 1) {
     if (auto paper = paper_command(h.PageSize[1], h.PageSize[0], h.Orientation != 0)) out += *paper;
-    else out += custom_size_command(h);
+    else out += custom_size_command(h, job.margins);
   }
 
   snprintf(text, sizeof text, "\033&l0E\033&a0L\033*t%uR\033*r%uS\033*r%uT\033&a0H", h.HWResolution[0], h.cupsWidth,

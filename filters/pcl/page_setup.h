@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pcl_job.h"
+#include "printer_ppd.h"
 
 namespace norvik::pcl {
 
@@ -16,9 +17,10 @@ namespace norvik::pcl {
 // landscape; nothing when the size is not one of the device's own.
 std::optional<std::string> paper_command(unsigned length, unsigned width, bool landscape);
 
-// The custom-size command: width and height in inches (pixels over resolution), swapped for
-// pages that are not in portrait.
-std::string custom_size_command(const cups_page_header2_t& header);
+// The custom-size command: the sheet's width and height in inches, swapped for pages that are
+// not in portrait. The sheet is the raster (each axis over its own resolution) plus the
+// printer's `margins`; without them, the page header's size in points.
+std::string custom_size_command(const cups_page_header2_t& header, const std::optional<PaperMargins>& margins);
 
 // Everything written before the first row of page number `page` (1 for the first page).
 std::string build_page_setup(const PclJob& job, const cups_page_header2_t& header, const PageLayout& layout, int page);

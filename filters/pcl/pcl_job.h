@@ -4,11 +4,13 @@
 
 #include <cups/raster.h>
 
+#include <optional>
 #include <string>
 
 #include "job_args.h"
 #include "ledgerline.h"
 #include "option_list.h"
+#include "printer_ppd.h"
 #include "user_config.h"
 
 namespace norvik::pcl {
@@ -50,6 +52,7 @@ struct PclJob {
   bool finishing = false;    // a stapling, punching, folding or sheet-count option is present
   bool has_top_margin = false;
   double top_margin_decipoints = 0;  // of the first page size of the PPD
+  std::optional<PaperMargins> margins;  // the printer's margins from the PPD, for custom sizes
   std::string job_name;      // as sent in the JOB and EOJ commands
   int page = 0;              // page headers read so far
 };

@@ -1,5 +1,7 @@
 #include "raster_reader.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,6 +85,9 @@ std::string check_raster_sizes(const cups_page_header2_t& h) {
   if (h.cupsHeight == 0 || h.cupsHeight > kMaxRasterHeight) return "the page height " + std::to_string(h.cupsHeight) + " is out of range";
   if (h.cupsBitsPerPixel == 0 || h.cupsBitsPerPixel > 240 || h.cupsBitsPerColor == 0 || h.cupsBitsPerColor > 16)
     return "the pixel depth is out of range";
+  for (unsigned axis = 0; axis < 2; axis++)
+    if (h.HWResolution[axis] == 0 || h.HWResolution[axis] > kMaxResolution)
+      return "the resolution " + std::to_string(h.HWResolution[axis]) + " is out of range";
   const uint64_t expected = (static_cast<uint64_t>(h.cupsWidth) * h.cupsBitsPerPixel + 7) / 8;
   if (h.cupsBytesPerLine != expected)
     return "the bytes per row (" + std::to_string(h.cupsBytesPerLine) + ") do not match the width and depth";
@@ -168,6 +173,8 @@ ReadStatus RasterReader::next_page(cups_page_header2_t& header) {
     error_ = "impossible page header: " + problem;
     return ReadStatus::Error;
   }
+  // Copies beyond what the device counts are capped; no copies at all means one.
+  header_.NumCopies = std::clamp<unsigned>(header_.NumCopies, 1, kMaxCopies);
   rows_left_ = header_.cupsHeight;
   repeat_left_ = 0;
   if (encoded_) last_row_.assign(header_.cupsBytesPerLine, 0);

@@ -55,8 +55,16 @@ class RasterReader {
 constexpr unsigned kMaxRasterWidth = 40000;
 constexpr unsigned kMaxRasterHeight = 60000;
 
+// Resolutions accepted on each axis, in dots per inch (0 would divide every size by zero).
+constexpr unsigned kMaxResolution = 9600;
+
+// Copies the device counts (the PCL copies command and the PJL quantity go to 999); a header
+// asking for more gets this many.
+constexpr unsigned kMaxCopies = 999;
+
 // Checks a page header's sizes: rows of 1 to kMaxRasterWidth pixels, 1 to kMaxRasterHeight
-// rows, a bytes-per-line that matches width and depth. Empty when sound, else why not.
+// rows, a resolution of 1 to kMaxResolution on each axis, a bytes-per-line that matches width
+// and depth. Empty when sound, else why not.
 std::string check_raster_sizes(const cups_page_header2_t& header);
 
 }  // namespace norvik::pcl

@@ -129,13 +129,7 @@ std::string pdf_job_date(time_t when) {
 std::string pdf_job_name_line(const PdfJob& job, const std::string& date) {
   const std::string name = pjl_quoted_value(job.custom_name_set == 1 ? job.custom_job_name : job.title);
   const bool dated = job.job_date == 1;
-  const size_t limit = dated ? 79 - date.size() : 79;
-  // The cutting rule: when the byte at the limit continues a UTF-8 character, at most
-  // limit - 1 bytes stay, otherwise limit - 2; the cut then moves back to a character start.
-  const unsigned char at_limit = limit < name.size() ? static_cast<unsigned char>(name[limit]) : 0;
-  const size_t keep = (at_limit & 0xC0) == 0x80 ? limit - 1 : limit - 2;
-  const std::string cut = utf8_prefix(name, keep);
-  return dated ? "@PJL JOB NAME=\"" + cut + " " + date + "\"\n" : "@PJL JOB NAME=\"" + cut + "\"\n";
+  return "@PJL JOB NAME=\"" + pjl_job_name(name, dated ? date : "") + "\"\n";
 }
 
 std::string pdf_build_header(const PdfJob& job, const std::string& date) {

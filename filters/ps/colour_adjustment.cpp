@@ -40,7 +40,9 @@ void write_colour_commands(const PsJob& job, const OptionList& options, Output& 
 }
 
 // The transfer function maps a grey value v to clamp(clamp((v - 0.5) * c + 0.5) + b): c the
-// contrast factor, b the brightness offset. It runs after the transfer function in force.
+// contrast factor, b the brightness offset. It runs after the base transfer function that
+// SETTRANSFER keeps, so the block can run again after every page-device change without
+// compounding.
 std::string prepare_gamma_block(const PsJob& job) {
   if (!job.adjustment_on || !mono_adjusted(job)) return "";
   const int b_value = job.mono_brightness, k = job.mono_contrast;
@@ -48,9 +50,8 @@ std::string prepare_gamma_block(const PsJob& job) {
   const float b = static_cast<float>(0.005 * b_value);
   char block[512];
   snprintf(block, sizeof block,
-           "VPDLBASE begin\n[{\n%%%%BeginFeature: *GammaCorrection: (Brightness %d Contrast %d)\n BF{\n [currenttransfer "
-           "/exec l {0.5 sub %0.4f mul 0.5 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if %0.4f a @ 0 lt {pop 0}if @ 1 gt {pop "
-           "1}if} /exec l] cvx SETTRANSFER\n}EF\n%%%%EndFeature\n} stopped cleartomark\nend\nVPDLBASE /PageSV save "
+           "VPDLBASE begin\n[{\n%%%%BeginFeature: *GammaCorrection: (Brightness %d Contrast %d)\n BF{\n {0.5 sub %0.4f mul 0.5 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if %0.4f a @ 0 lt {pop 0}if @ 1 gt {pop "
+           "1}if} SETTRANSFER\n}EF\n%%%%EndFeature\n} stopped cleartomark\nend\nVPDLBASE /PageSV save "
            "put\nVPDLBASE /PageDevice currentpagedevice put",
            b_value, k, static_cast<double>(c), static_cast<double>(b));
   return block;

@@ -1,5 +1,7 @@
 #include "job_options.h"
 
+#include "safe_text.h"
+
 #include "job_marker.h"
 
 #include <sys/stat.h>
@@ -27,12 +29,12 @@ int int_option(const OptionList& options, const char* name, int fallback = 0) {
 
 // The panel's adjustment ranges: hue master in degrees, the other colour values and the
 // monochrome values as their line edits show them. A value outside is held at the range's end
-// and one that is no number counts as 0, so no value can blank the page.
+// and one that is no finite number counts as 0, so no value can blank the page.
 constexpr float kHueMasterLimit = 180.0f;
 constexpr float kAdjustmentLimit = 10.0f;
 
 float clamped(double value, float limit) {
-  if (!std::isfinite(value)) return value > 0 ? limit : value < 0 ? -limit : 0.0f;
+  if (!std::isfinite(value)) return 0.0f;
   if (value > limit) return limit;
   if (value < -limit) return -limit;
   return static_cast<float>(value);
@@ -40,7 +42,7 @@ float clamped(double value, float limit) {
 
 float adjustment_option(const OptionList& options, const char* name, float limit = kAdjustmentLimit) {
   const char* value = options.get(name);
-  return value ? clamped(atof(value), limit) : 0.0f;
+  return clamped(adjustment_number(value), limit);
 }
 
 bool is_true(const char* value) {
@@ -91,14 +93,14 @@ std::string ps_unescape(std::string_view text) {
   return out;
 }
 
-void Prescanner::feed(std::string_view line, bool whole) {
+void Prescanner::feed(std::string_view line, bool whole, uint64_t offset) {
   if (!whole || where_ == Where::Done || line.compare(0, 2, "%%") != 0) return;
   const std::string_view text = line_text(line);
   if (where_ == Where::BeforeSetup) {
     if (text == "%%BeginSetup") where_ = Where::Scanning;
     return;
   }
-  const bool own = nesting_.feed(line);
+  const bool own = nesting_.feed(line, offset);
   if (!own) return;
   if (line.compare(0, 7, "%%Page:") == 0) result_.page_comments++;
   if (text == "%%EOF") {
@@ -247,13 +249,15 @@ std::string read_raw_watermark_text(std::string_view options_text, std::string_v
 }
 
 void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& config) {
-  if (!is_local_account(args.user)) return;
-
   static const char* const kBuiltInTexts[] = {"Confidential", "Original", "Copy", "DoNotPhotoCopy",
                                               "Draft", "Final", "Proof"};
   std::string raw = read_raw_watermark_text(args.options, "Wtxt", 64);
   bool built_in = false;
   for (const char* text : kBuiltInTexts) built_in = built_in || raw == text;
+  // The account is looked up (which costs the name services' milliseconds) only when there is
+  // something to apply: a configuration file, or a custom text that changes the watermark.
+  if (config.empty() && (built_in || job.watermark_text == raw)) return;
+  if (!is_local_account(args.user)) return;
   if (!built_in) job.watermark_text = raw;
 
   if (auto v = config.get("CustomWatermarkSet")) job.watermark_text = cut(*v);
@@ -282,7 +286,7 @@ void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& con
   // The stored forms are in the units of the plain keys, with the same ranges.
   for (const auto& entry : kFloatKeys)
     if (auto v = config.get(entry.key))
-      job.*entry.field = clamped(atof(v->c_str()), entry.field == &PsJob::hue_master ? kHueMasterLimit : kAdjustmentLimit);
+      job.*entry.field = clamped(adjustment_number(v->c_str()), entry.field == &PsJob::hue_master ? kHueMasterLimit : kAdjustmentLimit);
 }
 
 std::optional<std::string> user_box(const UserConfig& config) {

@@ -35,7 +35,10 @@ struct PrescanResult {
 // end. Fed one line at a time, so the document can be scanned while it is being spooled.
 class Prescanner {
  public:
-  void feed(std::string_view line, bool whole = true);
+  // `offset` is where the line begins in the input (see DscNesting).
+  void feed(std::string_view line, bool whole = true, uint64_t offset = UINT64_MAX);
+  // Embedded documents that never close, from a first pass over the document.
+  void ignore(const std::vector<uint64_t>* unclosed) { nesting_.ignore(unclosed); }
   const PrescanResult& result() const { return result_; }
 
  private:

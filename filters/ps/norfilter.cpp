@@ -1,5 +1,8 @@
 #include "norfilter.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -45,6 +48,58 @@ bool spool_and_prescan(int input_fd, SpoolFile& spool, PrescanResult& result, Pa
   return true;
 }
 
+// An embedded document that never closes would hide every page after it: the document is
+// scanned again with those "%%BeginDocument" lines taken as ordinary lines.
+bool rescan_without_unclosed(SpoolFile& spool, const std::vector<uint64_t>& unclosed, PrescanResult& result,
+                             PageIndex& pages) {
+  cups_message(MessageLevel::Debug, "%zu embedded document(s) never end; their pages count as the document's.",
+               unclosed.size());
+  LineReader input(spool.fd());
+  Prescanner scanner;
+  scanner.ignore(&unclosed);
+  pages = PageIndex();
+  pages.ignore(&unclosed);
+  for_each_comment_line(input, [&](std::string_view line, bool whole, uint64_t at) {
+    scanner.feed(line, whole, at);
+    pages.feed(line, whole, at);
+  });
+  result = scanner.result();
+  if (input.failed() || !spool.rewind()) {
+    cups_message(MessageLevel::Error, "Unable to read the document back from its temporary file.");
+    return false;
+  }
+  return true;
+}
+
+// True when the spooled document can be PostScript: after any job-control lines (the universal
+// exit sequence and "@PJL" lines) it begins with "%!", or, for a program without the header, it
+// is text: no PDF header, no NUL or other control byte than blanks, form feed and Control-D in
+// its first block. Empty input, a PDF or arbitrary bytes sent on would leave the printer with a
+// job it cannot run.
+bool spooled_postscript(const SpoolFile& spool) {
+  char head[4096];
+  const ssize_t n = pread(spool.fd(), head, sizeof head, 0);
+  if (n <= 0) return false;
+  std::string_view text(head, static_cast<size_t>(n));
+  for (;;) {
+    if (text.compare(0, 9, "\033%-12345X") == 0) {
+      text.remove_prefix(9);
+    } else if (text.compare(0, 4, "@PJL") == 0) {
+      const size_t end = text.find_first_of("\r\n");
+      if (end == std::string_view::npos) return false;
+      text.remove_prefix(end + 1);
+      if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+    } else {
+      break;
+    }
+  }
+  if (text.compare(0, 2, "%!") == 0) return true;
+  if (text.empty() || text.compare(0, 5, "%PDF-") == 0) return false;
+  for (unsigned char c : text)
+    if (c == 0 || (c < 0x20 && !strchr("\t\n\r\f\004", c)) || c == 0x7f) return false;
+  return true;
+}
+
 }  // namespace
 
 int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
@@ -62,16 +117,23 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   PrescanResult prescan;
   PageIndex pages;
   if (!spool_and_prescan(input_fd, spool, prescan, pages)) return 1;
+  if (!spooled_postscript(spool)) {
+    cups_message(MessageLevel::Error, "The document is not PostScript; nothing was sent to the printer.");
+    return 1;
+  }
+  const std::vector<uint64_t> unclosed = pages.unclosed_documents();
+  if (!unclosed.empty() && !rescan_without_unclosed(spool, unclosed, prescan, pages)) return 1;
 
   // The job's own options, and the effective ones that add the document's feature choices.
   const OptionList job_options(args.options);
-  const bool local_account = is_local_account(args.user);
-  const UserConfig config = local_account ? load_job_config(args, DebugRuns::Ignored) : UserConfig();
+  // The configuration file counts only for a local account that owns it; the account is looked
+  // up only once the file is there, since asking the name services costs milliseconds a job.
+  const UserConfig config = load_job_config(args, DebugRuns::Ignored);
   if (config.has("CustomBox") && !user_box(config))
     cups_message(MessageLevel::Warning, "The user box number is not a number; the job is not stored in a user box.");
 
   PsJob job = ps_collect_options(effective_options(job_options, prescan), args);
-  if (local_account) ps_apply_user_config(job, args, config);
+  ps_apply_user_config(job, args, config);
   job.job.page_count = prescan.page_count;
   job.job.first_page_label = prescan.first_page_label;
   job.job.page_comments = prescan.page_comments;

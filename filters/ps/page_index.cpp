@@ -11,7 +11,7 @@ bool begins(std::string_view line, std::string_view text) { return line.compare(
 }  // namespace
 
 void PageIndex::feed(std::string_view line, bool whole, uint64_t offset) {
-  if (!whole || trailer_ || !begins(line, "%%") || !nesting_.feed(line)) return;
+  if (!whole || trailer_ || !begins(line, "%%") || !nesting_.feed(line, offset)) return;
   if (begins(line, "%%Trailer") || begins(line, "%%EOF")) {
     trailer_ = Entry{pages_, offset};
     return;

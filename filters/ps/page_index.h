@@ -34,11 +34,21 @@ class PageIndex {
   std::optional<int> ordinal_at(uint64_t offset) const;
   // The noted page with the highest ordinal in [lowest, highest]; null when there is none.
   const Entry* last_within(int lowest, int highest) const;
+  // Embedded documents left open so far: after the whole document, the ones never closed.
+  const std::vector<uint64_t>& unclosed_documents() const { return nesting_.unclosed(); }
+  // Takes the embedded documents at these offsets (found never closed by a first pass) as
+  // ordinary lines; the vector must outlive the index.
+  void ignore(const std::vector<uint64_t>* unclosed) {
+    ignored_ = unclosed;
+    nesting_.ignore(unclosed);
+  }
+  const std::vector<uint64_t>* ignored() const { return ignored_; }
   // The trailer comment, once one was found.
   const std::optional<Entry>& trailer() const { return trailer_; }
 
  private:
   DscNesting nesting_;
+  const std::vector<uint64_t>* ignored_ = nullptr;
   std::vector<Entry> entries_;  // ascending ordinals and offsets
   int pages_ = 0;
   int stride_ = 1;              // every stride-th page is noted (the 1st, the stride+1th, …)

@@ -15,6 +15,19 @@ namespace {
 
 constexpr int kFront = 1 | 2, kBack = 4 | 8, kBlankFront = 16, kBlankBoth = 32;
 
+// An extra sheet keeps the VM state and the page device it returns to in userdict, never on
+// the operand stack: the document's pages that print on the sheet may clear the stack or leave
+// values on it. A value a page left that is newer than the sheet's VM state stops the restore;
+// then the values left since the sheet opened are dropped and the restore is made again.
+const std::string kOpenSheet =
+    "userdict /NorvikSheetSave save put\nuserdict /NorvikSheetDevice currentpagedevice put\n"
+    "count userdict /NorvikSheetDepth 3 -1 roll put\n";
+const std::string kSheetDevice = "userdict /NorvikSheetDevice get setpagedevice\n";
+const std::string kCloseSheet =
+    kSheetDevice +
+    "userdict /NorvikSheetSave get {restore} stopped {$error /newerror false put\n"
+    "count userdict /NorvikSheetDepth get sub 1 sub dup 0 gt {{exch pop} repeat} {pop} ifelse restore} if\n";
+
 // What the job asks for, worked out once for this document.
 struct SheetPlan {
   int pages = 0;         // the document's pages
@@ -107,6 +120,7 @@ class PageStream {
   int pages_since_sheet_ = 0; // pages on the document's medium since the last extra sheet
   bool finished_ = false;     // the trailer (or the end of the document) has been handled
   bool back_written_ = false;
+  bool ends_mid_line_ = false;  // the document's last line has no line end
   size_t next_insert_ = 0;
   std::string close_text_;    // closes the open sheet; empty when none is open
   int close_before_ = 0;      // the page before which the open sheet closes
@@ -134,14 +148,14 @@ void PageStream::open_front_cover() {
   const std::string& setup = doc_.found.front_cover_setup;
   const std::string& media = doc_.found.media_setup;
   if (plan_.blank_front) {
-    out().write("\nsave\ncurrentpagedevice\n" + setup + plan_.w + (plan_.two_sided ? plan_.w : "") +
-                "setpagedevice\nrestore\n" + plan_.gamma + media + "\n");
+    out().write("\n" + kOpenSheet + setup + plan_.w + (plan_.two_sided ? plan_.w : "") + kCloseSheet + plan_.gamma +
+                media + "\n");
     return;
   }
   if (plan_.front_pages == 0) return;
-  out().write("\nsave\ncurrentpagedevice\n" + setup + (plan_.front_outside_blank ? plan_.w : "") + "\n" + plan_.gamma);
+  out().write("\n" + kOpenSheet + setup + (plan_.front_outside_blank ? plan_.w : "") + "\n" + plan_.gamma);
   close_text_ = std::string(plan_.front_inside_blank ? "\n" + plan_.w.substr(0, plan_.w.size() - 1) : "") +
-                "\nsetpagedevice\n" + plan_.gamma + media + "\n";
+                "\n" + kSheetDevice + plan_.gamma + media + "\n";
   close_before_ = 1 + plan_.front_pages;
 }
 
@@ -164,27 +178,27 @@ void PageStream::write_back_cover(bool with_pages) {
 void PageStream::open_insert(int page) {
   const std::string& setup = doc_.found.insert_setup;
   const std::string& w = plan_.w;
-  const std::string open = "save\ncurrentpagedevice\n" + setup + "\n";
+  const std::string open = kOpenSheet + setup + "\n";
   parity();
   switch (plan_.insert_mode) {
     case 0:
-      out().write(open + w + (plan_.two_sided ? w : "") + "setpagedevice\nrestore\n");
+      out().write(open + w + (plan_.two_sided ? w : "") + kCloseSheet);
       pages_since_sheet_ = 0;
       return;
     case 1:
       out().write(open);
-      close_text_ = plan_.two_sided ? "\n" + w + "setpagedevice\nrestore\n" : "\nsetpagedevice\nrestore\n";
+      close_text_ = plan_.two_sided ? "\n" + w + kCloseSheet : "\n" + kCloseSheet;
       close_before_ = page + 1;
       return;
     case 2:
       out().write(open + w);
-      close_text_ = "\nsetpagedevice\nrestore\n";
+      close_text_ = "\n" + kCloseSheet;
       close_before_ = page + 1;
       return;
     default: {
       out().write(open);
       const bool second = page + 1 <= plan_.pages && !on_cover(page + 1) && !listed(page + 1);
-      close_text_ = second ? "\nsetpagedevice\nrestore\n" : "\n" + w + "setpagedevice\nrestore\n";
+      close_text_ = second ? "\n" + kCloseSheet : "\n" + w + kCloseSheet;
       close_before_ = second ? page + 2 : page + 1;
       return;
     }
@@ -196,11 +210,12 @@ void PageStream::open_insert(int page) {
 void PageStream::flush_page_copy() {
   if (!collecting_) return;
   collecting_ = false;
-  size_t body = page_copy_.find('\n');
+  size_t body = page_copy_.find_first_of("\r\n");
+  if (body != std::string::npos && page_copy_.compare(body, 2, "\r\n") == 0) body++;
   body = body == std::string::npos ? page_copy_.size() : body + 1;
-  out().write("save\ncurrentpagedevice\n" + doc_.found.backing_setup + "\n");
+  out().write(kOpenSheet + doc_.found.backing_setup + "\n");
   out().write(std::string_view(page_copy_).substr(body));
-  out().write("\nsetpagedevice\nrestore\n");
+  out().write("\n" + kCloseSheet);
   page_copy_.clear();
 }
 
@@ -219,7 +234,7 @@ void PageStream::before_page(int page) {
   }
 
   if (plan_.interleave == 1 && page > 1)
-    out().write("save\ncurrentpagedevice\n" + doc_.found.backing_setup + "\n" + plan_.w + "setpagedevice\nrestore\n");
+    out().write(kOpenSheet + doc_.found.backing_setup + "\n" + plan_.w + kCloseSheet);
   if (plan_.interleave == 2) {
     flush_page_copy();
     collecting_ = true;
@@ -232,10 +247,12 @@ void PageStream::before_page(int page) {
 void PageStream::at_trailer() {
   finished_ = true;
   if (page_ == 0) return;
+  const bool back_left = (plan_.back_printed || plan_.blank_back) && !back_written_;
+  if (ends_mid_line_ && (!close_text_.empty() || back_left || plan_.interleave == 1 || collecting_)) out().write("\n");
   close_sheet();
   if ((plan_.back_printed || plan_.blank_back) && !back_written_) write_back_cover(false);
   if (plan_.interleave == 1)
-    out().write("save\ncurrentpagedevice\n" + doc_.found.backing_setup + "\n" + plan_.w + "setpagedevice\nrestore\n");
+    out().write(kOpenSheet + doc_.found.backing_setup + "\n" + plan_.w + kCloseSheet);
   flush_page_copy();
 }
 
@@ -289,11 +306,14 @@ bool PageStream::skip_pages(uint64_t line_start) {
 }
 
 void PageStream::run() {
+  const std::vector<uint64_t>* unclosed = doc_.ctx.pages ? doc_.ctx.pages->ignored() : nullptr;
   DscNesting nesting;
+  nesting.ignore(unclosed);
   const bool accounting = doc_.ctx.ledgerline.enabled;
   while (!doc_.at_end) {
     bool page_comment = false;
-    if (doc_.whole && doc_.starts_with("%%") && nesting.feed(doc_.line) && !finished_) {
+    const uint64_t line_start = doc_.in.offset() - doc_.line.size();
+    if (doc_.whole && doc_.starts_with("%%") && nesting.feed(doc_.line, line_start) && !finished_) {
       if (doc_.starts_with("%%Page:")) {
         page_comment = true;
         before_page(++page_);
@@ -320,17 +340,22 @@ void PageStream::run() {
       finished_ = true;
       break;
     }
-    const uint64_t line_start = doc_.in.offset() - doc_.line.size();
     doc_.copy();
     if (page_comment && skip_pages(line_start)) {
       // The stream goes on at a page comment or the trailer of the document itself.
       nesting = DscNesting();
+      nesting.ignore(unclosed);
     } else if (doc_.whole) {
       doc_.in.copy_to_next_comment(doc_.out);
     }
     doc_.read();
   }
-  if (!finished_) at_trailer();
+  if (!finished_) {
+    // The document ended without a trailer, perhaps in the middle of its last line: what the
+    // trailer gets begins on a line of its own.
+    ends_mid_line_ = !doc_.in.at_line_start();
+    at_trailer();
+  }
 }
 
 }  // namespace

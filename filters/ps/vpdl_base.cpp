@@ -1,5 +1,6 @@
 // The base dictionary VPDLBASE that monochrome jobs carry in front of their prolog. The
-// filter's own texts use BF/EF (a guarded feature block), SETTRANSFER and SHOWPAGE; the
+// filter's own texts use BF/EF (a guarded feature block), SETTRANSFER and SHOWPAGE, and it
+// wraps settransfer so that the monochrome adjustment outlives the pages' own transfer; the
 // abbreviations l, a and @ are what the transfer block is written with. The names defined here
 // never shadow an operator, since the blocks that run inside "VPDLBASE begin" use operators by
 // name (lt, gt, pop, sub, mul).
@@ -52,25 +53,52 @@ VPDLBASE begin
   cleartomark
   countdictstack X S @ 0 gt {{end} repeat} {P} ifelse
 } bd
-% proc SETTRANSFER - remembers the transfer function in force and installs proc after it;
-% proc runs with this dictionary open, so it may use the abbreviations above.
-/SETTRANSFER {
-  VPDLBASE /SavedTransfer currenttransfer put
-  [VPDLBASE /begin l 4 -1 R /exec l /end l] cvx
-  @ VPDLBASE X /InstalledTransfer X put
-  settransfer
+% The monochrome adjustment runs after a base transfer function: the one in force when the
+% adjustment is installed, or the one a page installs later (settransfer is wrapped below). The
+% installed procedure holds the base, the dictionary's name and the adjustment, never the
+% dictionary itself, so copying it (as EPS prologs do) never meets the procedure again, and an
+% installed procedure taken up as the base gives back its own base: setting it up twice
+% changes nothing.
+/SysSetTransfer systemdict /settransfer get def
+% proc IsAdjusted bool: proc is a procedure that SETTRANSFER or settransfer installed (or a copy)
+/IsAdjusted {
+  @ type @ /arraytype eq X /packedarraytype eq or {
+    @ length 9 eq {0 get /NorvikAdjustedTransfer eq} {P false} ifelse
+  } {P false} ifelse
 } bd
-% SHOWPAGE: the page goes out with the remembered transfer function and the installed one is
-% put back afterwards; without SETTRANSFER it is showpage. showpage is looked up when the page
-% ends, so page-end hooks installed later in the prolog still run.
+% proc BaseOf base
+/BaseOf {@ IsAdjusted {2 get} if} bd
+% base Adjusted proc: base, then the adjustment with this dictionary open
+/Adjusted {
+  [/NorvikAdjustedTransfer /pop l 4 -1 R /exec l /VPDLBASE cvx /begin l VPDLBASE /Adjustment get /exec l /end l] cvx
+} bd
+% base InstallAdjusted -
+/InstallAdjusted {
+  @ VPDLBASE X /BaseTransfer X put
+  Adjusted @ VPDLBASE X /InstalledTransfer X put
+  SysSetTransfer
+} bd
+% proc SETTRANSFER - installs the adjustment proc after the base transfer function.
+/SETTRANSFER {
+  VPDLBASE X /Adjustment X put
+  currenttransfer BaseOf InstallAdjusted
+} bd
+% SHOWPAGE: the page goes out with the base transfer function and the adjusted one is put back
+% afterwards; without SETTRANSFER it is showpage. showpage is looked up when the page ends, so
+% page-end hooks installed later in the prolog still run.
 /SHOWPAGE {
   VPDLBASE /InstalledTransfer known {
-    VPDLBASE /SavedTransfer get settransfer
+    VPDLBASE /BaseTransfer get SysSetTransfer
     showpage
-    VPDLBASE /InstalledTransfer get settransfer
+    VPDLBASE /InstalledTransfer get SysSetTransfer
   } {showpage} ifelse
 } def
 end
+% A transfer function set by the document becomes the base of the adjustment once one is
+% installed; until then settransfer is the operator's own.
+/settransfer {
+  VPDLBASE /Adjustment known {VPDLBASE begin BaseOf InstallAdjusted end} {VPDLBASE /SysSetTransfer get exec} ifelse
+} bind def
 %%EndResource
 )";
 

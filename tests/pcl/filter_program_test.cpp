@@ -243,6 +243,92 @@ TEST(PclProgram, DamagedInputEndsTheJobCleanlyWithAnError) {
   }
 }
 
+TEST(PclProgram, DenseGreyPagesDitherAsTheReference) {
+  // Full-width grey gradients with noise, a solid band and a white band: every pixel carries
+  // error, so every path of the dither is taken. Three pages so the generator runs on across
+  // pages; an odd width so the last byte is partial.
+  const unsigned width = 1203, height = 96;
+  pcltest::RasterStream stream;
+  std::vector<std::vector<pcltest::Row>> pages;
+  unsigned state = 7;
+  for (int p = 0; p < 3; p++) {
+    auto h = pcltest::RasterStream::header(width, height, CUPS_CSPACE_K, 8, 1, 600);
+    h.cupsCompression = 2;
+    std::vector<pcltest::Row> rows;
+    for (unsigned y = 0; y < height; y++) {
+      pcltest::Row row(width);
+      for (unsigned x = 0; x < width; x++) {
+        state = state * 1103515245u + 12345u;
+        int v = p == 0 ? static_cast<int>(x * 255 / width) : p == 1 ? static_cast<int>(y * 255 / height) : 128;
+        v += static_cast<int>((state >> 16) % 33) - 16;
+        if (y < 8) v = 255;
+        if (y >= 8 && y < 16) v = 0;
+        row[x] = static_cast<uint8_t>(std::clamp(v, 0, 255));
+      }
+      rows.push_back(row);
+    }
+    stream.page(h, rows);
+    pages.push_back(rows);
+  }
+  auto r = run_filter(stream.data);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto job = pcltest::decode_pcl_job(r.out);
+  ASSERT_EQ(job.error, "");
+  ASSERT_EQ(job.pages.size(), 3u);
+  srand(1);  // the filter's generator starts unseeded and runs through the whole job
+  for (size_t p = 0; p < 3; p++) {
+    pcltest::ReferenceDither dither(width);
+    ASSERT_EQ(job.pages[p].rows.size(), height);
+    size_t wrong = 0;
+    for (unsigned y = 0; y < height; y++)
+      if (job.pages[p].rows[y] != dither.row(pages[p][y].data(), y) && wrong++ < 3) ADD_FAILURE() << "page " << p + 1 << " row " << y;
+    EXPECT_EQ(wrong, 0u) << "page " << p + 1;
+  }
+}
+
+TEST(PclProgram, ImpossibleHeaderValuesAreRefusedOrCapped) {
+  // A resolution of 0 (either axis) or beyond any printer: the page is refused before anything
+  // of it is written.
+  for (auto [x, y] : {std::pair{0u, 600u}, {600u, 0u}, {600u, 4000000000u}}) {
+    pcltest::RasterStream stream;
+    auto h = pcltest::RasterStream::header(64, 8, CUPS_CSPACE_K, 1, 1, 600);
+    h.HWResolution[0] = x;
+    h.HWResolution[1] = y;
+    stream.page(h, std::vector<pcltest::Row>(8, pcltest::Row(8, 0xF0)));
+    auto r = run_filter(stream.data);
+    EXPECT_EQ(r.status, 1) << x << "x" << y;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("resolution"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, kEmptyTrailer);
+  }
+  // Copies beyond the device's count are capped, for the scheduler and the device alike.
+  struct Copies {
+    unsigned asked;
+    const char* page_line;
+    const char* command;
+  } copies[] = {{4294967295u, "PAGE: 1 999\n", "\033&l999X"}, {999, "PAGE: 1 999\n", "\033&l999X"},
+                {0, "PAGE: 1 1\n", "\033&l1X"}, {3, "PAGE: 1 3\n", "\033&l3X"}};
+  for (const auto& c : copies) {
+    pcltest::RasterStream stream;
+    auto h = pcltest::RasterStream::header(64, 8, CUPS_CSPACE_K, 1, 1, 600);
+    h.NumCopies = c.asked;
+    stream.page(h, std::vector<pcltest::Row>(8, pcltest::Row(8, 0xF0)));
+    auto r = run_filter(stream.data);
+    EXPECT_EQ(r.status, 0) << c.asked;
+    EXPECT_NE(r.err.find(c.page_line), std::string::npos) << r.err;
+    auto job = pcltest::decode_pcl_job(r.out);
+    ASSERT_EQ(job.pages.size(), 1u);
+    EXPECT_EQ(job.pages[0].setup.rfind(c.command, 0), 0u) << c.asked;
+  }
+  // Colour values that are no finite numbers in range are not sent.
+  auto r = run_filter(stripes(1).data, "CaColorSpace=0 CaHr=1e400 CaHy=-1e400 CaHg=nan CaHb=5");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("inf"), std::string::npos);
+  EXPECT_EQ(r.out.find("nan"), std::string::npos);
+  EXPECT_EQ(r.out.find("KHUER"), std::string::npos);
+  EXPECT_NE(r.out.find("@PJL SET KHUEB=5.000000\n"), std::string::npos);
+}
+
 TEST(PclProgram, TwoSidedJobTurnsFrontsAndChoosesPaperOnFrontsOnly) {
   pcltest::RasterStream s = stripes(5, CUPS_CSPACE_W);
   auto r = run_filter(s.data, "Duplex=DuplexNoTumble");

@@ -123,6 +123,12 @@ TEST(ColourAdjustment, ModesThresholdAndMasterHue) {
        "@PJL SET KSATURATION=10.000000\n@PJL SET KCONTRAST=-10.000000\n", "HSL detected"},
       {"CaColorSpace=1 CaYB=10.5", "@PJL SET KRGBLEVELB=10.000000\n", "CB detected"},
       {"CaColorSpace=2 CaCR=1", "", "No color adjustment"},
+      // Values that are no finite numbers are dropped; the others go out, held to their range.
+      {"CaColorSpace=0 CaHr=1e400 CaHy=nan CaHg=-inf CaHc=2000 Cast=4",
+       "@PJL SET KHUEC=10.000000\n@PJL SET KSATURATION=4.000000\n", "HSL detected"},
+      {"CaColorSpace=0 CaHueMaster=1e400 CaHr=3", "@PJL SET KHUER=3.000000\n", "HSL detected"},
+      {"CaColorSpace=1 CaCR=-1e39 CaMG=1000", "@PJL SET KRGBLEVELR=-10.000000\n@PJL SET KRGBLEVELG=10.000000\n",
+       "CB detected"},
   };
   for (const auto& c : cases) {
     std::string note;
@@ -140,12 +146,18 @@ TEST(JobName, CutToTheLineOnCharacterBoundaries) {
     std::string expected;
   } cases[] = {
       {"Short", "", "Short"},
-      {std::string(100, 'a'), "", std::string(78, 'a')},
-      {std::string(100, 'a'), date, std::string(65, 'a') + " " + date},
+      // The same lengths as the PDF filter's JOB NAME: 77 bytes, 64 with the date.
+      {std::string(100, 'a'), "", std::string(77, 'a')},
+      {std::string(100, 'a'), date, std::string(64, 'a') + " " + date},
+      {std::string(77, 'a'), "", std::string(77, 'a')},
+      {std::string(78, 'a'), "", std::string(77, 'a')},
       // A two-byte character across the cut is left out whole.
       {std::string(77, 'a') + e_acute + "b", "", std::string(77, 'a')},
       {std::string(64, 'a') + e_acute + "tail", date, std::string(64, 'a') + " " + date},
-      {std::string(76, 'a') + e_acute + "b", "", std::string(76, 'a') + e_acute},
+      {std::string(76, 'a') + e_acute + "b", "", std::string(76, 'a')},
+      // The byte past the limit continues a character: one byte more may stay.
+      {std::string(77, 'a') + "\xE2\x82\xAC", "", std::string(77, 'a')},
+      {std::string(75, 'a') + e_acute + "\xE2\x82\xAC", "", std::string(75, 'a') + e_acute},
   };
   for (const auto& c : cases) {
     std::string cut = cut_job_name(c.name, c.date);
@@ -347,19 +359,54 @@ TEST(PaperTable, KnownSizesAndCustomSizes) {
       {639, 279, true, "!R!spsz16;stm0;exit;\033*p0x0Y\033*c0t6110.40x2510.40Y"},
       {1224, 792, false, "!R!spsz12;stm0;exit;\033*p0x0Y\033*c0t7560x12000Y"},
       {421, 297, false, "!R!spsz14;stm0;exit;\033*p0x0Y\033*c0t2616x3979Y"},
+      // Sizes as the models and CUPS round them: A5 420 x 595, A6 297 x 420, A4 595 x 841.
+      {595, 420, false, "!R!spsz13;stm0;exit;\033*p0x0Y\033*c0t3835x5736Y"},
+      {420, 297, false, "!R!spsz14;stm0;exit;\033*p0x0Y\033*c0t2616x3979Y"},
+      {420, 297, true, "!R!spsz14;stm0;exit;\033*p0x0Y\033*c0t3907x2736Y"},
+      {841, 595, false, "!R!spsz8;stm0;exit;\033*p0x0Y\033*c0t5616x8182Y"},
+      {1226, 790, false, "!R!spsz12;stm0;exit;\033*p0x0Y\033*c0t7560x12000Y"},
+      // Three points off is no longer the size.
+      {935, 597, false, "!R!spsz51;stm0;exit;\033*p0x0Y\033*c0t5668x9072Y"},
+      {845, 595, false, std::nullopt},
       {595, 842, false, std::nullopt},
       {800, 600, false, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(paper_command(c.length, c.width, c.landscape), c.command) << c.length << "x" << c.width;
+}
 
-  auto h = pcltest::RasterStream::header(4800, 6400, CUPS_CSPACE_K, 1, 1, 600);
-  EXPECT_EQ(custom_size_command(h), "!R! SCSZ 8.00, 10.67, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;");
-  h.Orientation = CUPS_ORIENT_90;
-  EXPECT_EQ(custom_size_command(h), "!R! SCSZ 10.67, 8.00, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;");
-  h.Orientation = CUPS_ORIENT_0;
-  h.HWResolution[1] = 300;
-  h.cupsHeight = 3200;
-  EXPECT_EQ(custom_size_command(h), "!R! SCSZ 8.00, 10.67, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;");
+TEST(PaperTable, CustomSizeIsTheSheet) {
+  // The printable raster plus the printer's margins; each axis over its own resolution.
+  const PaperMargins quarter_inch{18, 18, 18, 18}, models{12, 12, 12, 12}, uneven{0, 36, 72, 0};
+  struct Case {
+    const char* name;
+    unsigned width, height, x_dpi, y_dpi, page_w, page_l;
+    std::optional<PaperMargins> margins;
+    cups_orient_t orientation;
+    const char* command;
+  } cases[] = {
+      {"600 x 800 pt at 600 dpi, quarter-inch margins", 4800, 6400, 600, 600, 600, 800, quarter_inch, CUPS_ORIENT_0,
+       "!R! SCSZ 8.50, 11.17, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+      {"the same turned", 4800, 6400, 600, 600, 600, 800, quarter_inch, CUPS_ORIENT_90,
+       "!R! SCSZ 11.17, 8.50, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+      {"400 x 600 pt on a model", 3134, 4800, 600, 600, 400, 600, models, CUPS_ORIENT_0,
+       "!R! SCSZ 5.56, 8.33, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+      {"600 x 300 dpi", 3134, 2400, 600, 300, 400, 600, models, CUPS_ORIENT_0,
+       "!R! SCSZ 5.56, 8.33, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+      {"uneven margins", 600, 600, 100, 200, 0, 0, uneven, CUPS_ORIENT_0,
+       "!R! SCSZ 7.00, 3.50, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+      {"no PPD: the header's size", 3134, 4800, 600, 600, 400, 600, std::nullopt, CUPS_ORIENT_0,
+       "!R! SCSZ 5.56, 8.33, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+      {"no PPD and no size: the raster", 4800, 6400, 600, 600, 0, 0, std::nullopt, CUPS_ORIENT_0,
+       "!R! SCSZ 8.00, 10.67, I;EXIT;!R!PSRC100;SPSZ19;STM0;EXIT;"},
+  };
+  for (const auto& c : cases) {
+    auto h = pcltest::RasterStream::header(c.width, c.height, CUPS_CSPACE_K, 1, 1, c.x_dpi);
+    h.HWResolution[1] = c.y_dpi;
+    h.PageSize[0] = c.page_w;
+    h.PageSize[1] = c.page_l;
+    h.Orientation = c.orientation;
+    EXPECT_EQ(custom_size_command(h, c.margins), c.command) << c.name;
+  }
 }
 
 TEST(PageSetup, CommandsCopiesOrientationAndColour) {

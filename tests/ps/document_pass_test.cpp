@@ -355,15 +355,19 @@ TEST(LongLines, OnlyWholeLinesMeetTheRules) {
   EXPECT_NE(out.find(long_title), std::string::npos);
   EXPECT_EQ(count_of(out, "%%Title: "), 1u);
 
-  // A rule's text in a later piece of a long line, or inside a run of carriage-return lines,
-  // fires nothing: the line is copied whole.
+  // A rule's text in a later piece of a long line fires nothing: the line is copied whole.
+  // Lines ended by carriage returns alone are lines like any other.
   const std::string wm_later = "% " + std::string(9000, 'w') + " /WMTEXT (x) def\n";
-  const std::string cr_run = "/WMSIZE 1 def\r/WMTEXT (y) def\r%%BeginFeature: *Duplex DuplexTumble\n";
+  const std::string cr_run = "/WMSIZE 1 def\r/WMTEXT (y) def\r%%BeginFeature: *Duplex DuplexTumble\rcode\r%%EndFeature\r";
   PassInput pieces;
   pieces.job.watermark_text = "Secret";
   out = pieces.run(cups_document(wm_later + cr_run));
   EXPECT_NE(out.find(wm_later), std::string::npos);
-  EXPECT_NE(out.find(cr_run), std::string::npos);
+  EXPECT_NE(out.find("/WMSIZE 1 def\r%%BeginFeature: *Duplex None\nstatusdict begin false setduplexmode false settumble "
+                     "end\n%%EndFeature\r"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("/WMTEXT (y)"), std::string::npos);
 }
 
 TEST(MalformedInput, FeatureBlockWithoutEndFeatureLosesNothingAfterIt) {

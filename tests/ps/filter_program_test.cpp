@@ -113,6 +113,37 @@ TEST(NorfilterProgram, DocumentWithoutStructureIsCopiedWhole) {
   EXPECT_EQ(long_title.out, "\n" + kUel + "@PJL JOB NAME=\"" + title.substr(0, 5119) + "\"\n@PJL COMMENT Norfilter 5\n" + document);
 }
 
+TEST(NorfilterProgram, InputThatIsNoPostScriptIsRefusedWithoutAnOpenJob) {
+  std::string random(6000, '\0');
+  unsigned state = 12345;
+  for (char& c : random) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 23);
+  }
+  const std::string pdf = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+  struct Case {
+    const char* name;
+    std::string input;
+  } cases[] = {
+      {"empty input", ""},
+      {"random bytes", random},
+      {"a PDF", pdf},
+      {"a PDF behind job-control lines", kUel + "@PJL JOB\r\n@PJL ENTER LANGUAGE=PDF\r\n" + pdf},
+      {"job-control lines alone", kUel + "@PJL JOB NAME=\"x\"\n"},
+  };
+  for (const auto& c : cases) {
+    auto r = harness::runFilter(kNorfilter, {"NoSuchQueue", "3", "nobody-xyz", "Note", "1", ""}, c.input);
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_NE(r.err.find("ERROR: "), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, "") << c.name;
+  }
+  // PostScript behind job-control lines still prints.
+  auto r = harness::runFilter(kNorfilter, {"NoSuchQueue", "3", "nobody-xyz", "Note", "1", ""},
+                              kUel + "@PJL JOB\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n%!PS\nshowpage\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("%!PS\nshowpage\n"), std::string::npos);
+}
+
 TEST(NorfilterProgram, PpdComesFromTheSchedulerByQueueName) {
   harness::cupsServer();
   harness::TempDir out("norvik-ppd");
@@ -196,13 +227,18 @@ TEST(NorfilterProgram, HostileInputsEndCleanlyAndReportFailures) {
     EXPECT_NE(r.err.find("WARNING: "), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("@PJL SET JOBNAME=\"Hostile\""), std::string::npos);
   }
-  // Lines ended by carriage returns alone: nothing of the document is dropped.
+  // Lines ended by carriage returns alone are read as lines: the job-control lines and the
+  // title are the filter's own, and nothing of the pages is dropped.
   {
-    std::string cr_only = kUel + "@PJL JOB NAME=\"x\"\r@PJL ENTER LANGUAGE=POSTSCRIPT\r%!PS-Adobe-3.0\r%%Title: t\r%%EndComments\r";
-    for (int i = 0; i < 400; i++) cr_only += "%%Page: " + std::to_string(i + 1) + " " + std::to_string(i + 1) + "\rshowpage\r";
-    auto r = harness::runFilter(kNorfilter, job, cr_only);
+    const std::string head = kUel + "@PJL JOB NAME=\"x\"\r@PJL ENTER LANGUAGE=POSTSCRIPT\r%!PS-Adobe-3.0\r%%Title: t\r%%EndComments\r";
+    std::string pages;
+    for (int i = 0; i < 400; i++) pages += "%%Page: " + std::to_string(i + 1) + " " + std::to_string(i + 1) + "\rshowpage\r";
+    auto r = harness::runFilter(kNorfilter, job, head + pages);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(r.out.size() - cr_only.size()), cr_only);
+    EXPECT_EQ(r.out.find("@PJL JOB NAME=\"x\""), std::string::npos);
+    EXPECT_NE(r.out.find("@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS-Adobe-3.0\r%%Title: Hostile\n%%EndComments\r"), std::string::npos);
+    ASSERT_GE(r.out.size(), pages.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - pages.size()), pages);
   }
   // Lines ended by carriage return and line feed keep the document's own choices.
   {
@@ -221,8 +257,8 @@ TEST(NorfilterProgram, HostileInputsEndCleanlyAndReportFailures) {
     auto r = harness::runProgram({"bash", "-c", "exec 0<&-; exec -a HostileQueue \"$0\" 12 nobody-xyz t 1 ''", kNorfilter},
                                  "", {}, 20);
     EXPECT_FALSE(r.timedOut) << "closed standard input";
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "\n" + kUel + "@PJL JOB NAME=\"t\"\n@PJL COMMENT Norfilter 5\n");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
   }
   // A full disk, a closed pipe, an input that cannot be read, no room for the spool file: the
   // job is reported as failed.

@@ -117,11 +117,9 @@ TEST(CollectOptions, TableOfOptionEffects) {
        [](const PsJob& j) { EXPECT_TRUE(j.colour); EXPECT_FLOAT_EQ(j.colour_brightness, 1.5f); EXPECT_FLOAT_EQ(j.hue_master, 3.0f); EXPECT_FLOAT_EQ(j.hue_red, 0.25f); }},
       {"ColorModel=Gray Malt=1.29 Mact=-2 CaHr=0.25",
        [](const PsJob& j) { EXPECT_FALSE(j.colour); EXPECT_EQ(j.mono_brightness, 12); EXPECT_EQ(j.mono_contrast, -20); EXPECT_FLOAT_EQ(j.hue_red, 0.0f); }},
-      // Out of range or not a number: held at the end of the panel's range, or 0, never a blank page.
+      // Out of range: held at the end of the panel's range, never a blank page.
       {"ColorModel=Gray Malt=50 Mact=-1e9",
        [](const PsJob& j) { EXPECT_EQ(j.mono_brightness, 100); EXPECT_EQ(j.mono_contrast, -100); }},
-      {"ColorModel=Gray Malt=nan Mact=inf",
-       [](const PsJob& j) { EXPECT_EQ(j.mono_brightness, 0); EXPECT_EQ(j.mono_contrast, 100); }},
       {"ColorModel=CMYK CaHueMaster=720 CaHr=-11 Cast=12.5 CaCR=-40 Cabt=10",
        [](const PsJob& j) {
          EXPECT_FLOAT_EQ(j.hue_master, 180.0f);
@@ -132,6 +130,16 @@ TEST(CollectOptions, TableOfOptionEffects) {
        }},
       // The rotate value comes from Rotate, the keyword the Finishing page writes (Rot is no key).
       {"Rot=7", [](const PsJob& j) { EXPECT_EQ(j.job.rotate_value, 0); }},
+      // Numbers that are not finite count as absent.
+      {"ColorModel=Gray Malt=1e400 Mact=-inf CaHr=5",
+       [](const PsJob& j) { EXPECT_EQ(j.mono_brightness, 0); EXPECT_EQ(j.mono_contrast, 0); }},
+      {"ColorModel=CMYK Cabt=nan CaHr=1e400 CaHy=-2000 CaHg=2.5",
+       [](const PsJob& j) {
+         EXPECT_EQ(j.colour_brightness, 0.0f);
+         EXPECT_EQ(j.hue_red, 0.0f);
+         EXPECT_EQ(j.hue_yellow, -10.0f);
+         EXPECT_FLOAT_EQ(j.hue_green, 2.5f);
+       }},
       {"Madj=true Rotate=7 AccessCodeValue=1 page-border=single",
        [](const PsJob& j) { EXPECT_TRUE(j.adjustment_on); EXPECT_EQ(j.job.rotate_value, 7); EXPECT_EQ(j.job.access_code_flag, 1); EXPECT_TRUE(j.page_border); }},
       {"com.apple.print.subTicket.page_format_ticket..d.com.apple.print.PageFormat.PMOrientation..n.=2",

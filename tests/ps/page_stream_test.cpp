@@ -17,7 +17,14 @@ const std::string kPageDevice = "\n<</ManualFeed false /MediaType (None) /Deferr
 const std::string kInsertBlock = feature("Pmed Plain", "<</MediaType (Plain)>> setpagedevice");
 // The insert set-up the block above gives (no monochrome adjustment: an empty transfer block).
 const std::string kInsertSetup = "\nmark{\n" + kPageDevice + "<</MediaType (Plain)>> setpagedevice\n\n\n}stopped cleartomark\n\n";
-const std::string kOpen = "save\ncurrentpagedevice\n" + kInsertSetup + "\n";
+// An extra sheet keeps its VM state and page device in userdict, off the operand stack.
+const std::string kOpenSheet =
+    "userdict /NorvikSheetSave save put\nuserdict /NorvikSheetDevice currentpagedevice put\n"
+    "count userdict /NorvikSheetDepth 3 -1 roll put\n";
+const std::string kCloseSheet =
+    "userdict /NorvikSheetDevice get setpagedevice\nuserdict /NorvikSheetSave get {restore} stopped {$error /newerror false "
+    "put\ncount userdict /NorvikSheetDepth get sub 1 sub dup 0 gt {{exch pop} repeat} {pop} ifelse restore} if\n";
+const std::string kOpen = kOpenSheet + kInsertSetup + "\n";
 
 std::string page(int n, const std::string& label = "") {
   return "%%Page: " + (label.empty() ? std::to_string(n) : label) + " " + std::to_string(n) + "\n(page) pop\nshowpage\n%%PageTrailer\n";
@@ -44,10 +51,10 @@ std::string pages_of(const std::string& out) {
 }
 
 TEST(InsertedSheets, ExactTextsForEachModeAndSide) {
-  const std::string blank1 = kOpen + "showpage\nsetpagedevice\nrestore\n";
-  const std::string blank2 = kOpen + "showpage\nshowpage\nsetpagedevice\nrestore\n";
-  const std::string close = "\nsetpagedevice\nrestore\n";
-  const std::string close_blank = "\nshowpage\nsetpagedevice\nrestore\n";
+  const std::string blank1 = kOpen + "showpage\n" + kCloseSheet;
+  const std::string blank2 = kOpen + "showpage\nshowpage\n" + kCloseSheet;
+  const std::string close = "\n" + kCloseSheet;
+  const std::string close_blank = "\nshowpage\n" + kCloseSheet;
   struct Case {
     const char* name;
     int mode;
@@ -90,7 +97,7 @@ TEST(InsertedSheets, PageEndWordFollowsTheProlog) {
   esp.job.insert_pages = "2";
   esp.job.duplex_mode = 2;
   std::string out = esp.run(cups_document(kInsertBlock, 3, "", esp_prolog));
-  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, "ESPshowpage\n" + kOpen + "ESPshowpage\nESPshowpage\nsetpagedevice\nrestore\n"}}));
+  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, "ESPshowpage\n" + kOpen + "ESPshowpage\nESPshowpage\n" + kCloseSheet}}));
 
   // The page-border option alone does not make ESPshowpage exist.
   PassInput border;
@@ -98,7 +105,7 @@ TEST(InsertedSheets, PageEndWordFollowsTheProlog) {
   border.job.insert_pages = "2";
   border.job.page_border = true;
   out = border.run(cups_document(kInsertBlock, 3));
-  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, kOpen + "showpage\nsetpagedevice\nrestore\n"}}));
+  EXPECT_EQ(pages_of(out), expected_pages(3, {{2, kOpen + "showpage\n" + kCloseSheet}}));
   EXPECT_EQ(out.find("ESPshowpage"), std::string::npos);
 }
 
@@ -111,7 +118,7 @@ TEST(PageStream, PagesAreCountedNotMatchedByLabel) {
   in.job.insert_pages = "2,4";
   std::string doc = cups_document(kInsertBlock, 4, "", "/x 1 def\n", labels);
   std::string out = in.run(doc);
-  const std::string sheet = kOpen + "showpage\nsetpagedevice\nrestore\n";
+  const std::string sheet = kOpen + "showpage\n" + kCloseSheet;
   EXPECT_NE(out.find(sheet + "%%Page: (ii) 2\n"), std::string::npos);
   EXPECT_NE(out.find(sheet + "%%Page: (iv) 4\n"), std::string::npos);
   EXPECT_EQ(count_of(out, sheet), 2u);
@@ -131,7 +138,7 @@ TEST(PageStream, EmbeddedDocumentsAndBinaryDataAreNotPages) {
   in.job.interleave = 0;
   std::string out = in.run(doc);
   EXPECT_EQ(in.job.job.page_comments, 2);
-  const std::string sheet = kOpen + "showpage\nsetpagedevice\nrestore\n";
+  const std::string sheet = kOpen + "showpage\n" + kCloseSheet;
   EXPECT_EQ(count_of(out, sheet), 1u);
   EXPECT_NE(out.find(sheet + "%%Page: 2 2\n"), std::string::npos);
   EXPECT_NE(out.find(embedded), std::string::npos);  // page data, NUL bytes included, unchanged
@@ -154,13 +161,13 @@ TEST(PageStream, DocumentWithoutTrailerClosesSheetsBeforeTheEnd) {
   std::string doc = cups_document(kInsertBlock, 2);
   doc.erase(doc.find("%%Trailer\n"), std::string("%%Trailer\n%%Pages: 2\n").size());
   std::string out = in.run(doc);
-  EXPECT_NE(out.find(page(2) + "\nsetpagedevice\nrestore\n%%EOF\n"), std::string::npos);
+  EXPECT_NE(out.find(page(2) + "\n" + kCloseSheet + "%%EOF\n"), std::string::npos);
 }
 
 TEST(Interleave, BackingSheetsAfterEveryPage) {
   const std::string tmed = feature("Tmed Plain", "<</MediaType (Separator)>> setpagedevice");
   const std::string setup = "\nmark{\n" + kPageDevice + "<</MediaType (Separator)>> setpagedevice\n\n\n}stopped cleartomark\n\n";
-  const std::string sheet = "save\ncurrentpagedevice\n" + setup + "\nshowpage\nsetpagedevice\nrestore\n";
+  const std::string sheet = kOpenSheet + setup + "\nshowpage\n" + kCloseSheet;
   PassInput blank;
   blank.job.interleave = 1;
   std::string out = blank.run(cups_document(tmed, 3));
@@ -170,7 +177,7 @@ TEST(Interleave, BackingSheetsAfterEveryPage) {
   again.job.interleave = 2;
   out = again.run(cups_document(tmed, 2));
   // The page again without its "%%Page:" comment, so the page count stays right.
-  const std::string repeat = "save\ncurrentpagedevice\n" + setup + "\n(page) pop\nshowpage\n%%PageTrailer\n\nsetpagedevice\nrestore\n";
+  const std::string repeat = kOpenSheet + setup + "\n(page) pop\nshowpage\n%%PageTrailer\n\n" + kCloseSheet;
   EXPECT_EQ(pages_of(out), expected_pages(2, {{2, repeat}, {3, repeat}}));
 
   PassInput ps2write;  // pages that cannot run twice get blank backing sheets
@@ -187,7 +194,7 @@ TEST(Covers, OnePageDocumentGetsOnlyTheFrontCover) {
   std::string out = in.run(cups_document(feature("CvrM FrontBack", "<</MediaType (Cover)>> setpagedevice"), 1));
   EXPECT_EQ(in.found.cover_mode, 1);
   const std::string front = "\nmark{\n" + kPageDevice + "%front cover\n<</MediaType (Cover)>> setpagedevice\n\n\n}stopped cleartomark\n";
-  EXPECT_EQ(pages_of(out), "\nsave\ncurrentpagedevice\n" + front + "\n\n" + page(1) + "\nsetpagedevice\n\n\n%%Trailer\n");
+  EXPECT_EQ(pages_of(out), "\n" + kOpenSheet + front + "\n\n" + page(1) + "\nuserdict /NorvikSheetDevice get setpagedevice\n\n\n%%Trailer\n");
   EXPECT_EQ(out.find("%back cover"), std::string::npos);
 }
 
@@ -195,8 +202,8 @@ TEST(Covers, FrontAndBackSequences) {
   const std::string block = feature("CvrM FrontBack", "<</MediaType (Cover)>> setpagedevice");
   const std::string front = "\nmark{\n" + kPageDevice + "%front cover\n<</MediaType (Cover)>> setpagedevice\n\n\n}stopped cleartomark\n";
   const std::string back = "\nmark{\n" + kPageDevice + "%back cover\n<</MediaType (Cover)>> setpagedevice\n\n\n}stopped cleartomark\n";
-  const std::string open = "\nsave\ncurrentpagedevice\n" + front;
-  const std::string close = "\nsetpagedevice\n\n \n";  // empty transfer block, media set-up " "
+  const std::string open = "\n" + kOpenSheet + front;
+  const std::string close = "\nuserdict /NorvikSheetDevice get setpagedevice\n\n \n";  // empty transfer block, media set-up " "
   struct Case {
     const char* name;
     int mode;
@@ -211,7 +218,7 @@ TEST(Covers, FrontAndBackSequences) {
       {"back outside, two-sided, odd pages before", 4, 2, 1, 4, {{4, "showpage\n" + back + "showpage\n\n"}}},
       {"back both sides", 12, 0, 1, 4, {{3, back + "\n"}}},
       {"blank front and back", 32, 2, 2, 2,
-       {{1, "\nsave\ncurrentpagedevice\n" + front + "showpage\nshowpage\nsetpagedevice\nrestore\n\n \n"},
+       {{1, "\n" + kOpenSheet + front + "showpage\nshowpage\n" + kCloseSheet + "\n \n"},
         {3, back + "showpage\nshowpage\n\n"}}},
       {"two pages, both on the front: blank back", 1 | 2 | 4, 0, 2, 2, {{1, open + "\n\n"}, {3, close + back + "showpage\n\n"}}},
       {"front and back with the radio state for both, no back bits: blank back", 1, 0, 2, 3,

@@ -156,13 +156,13 @@ TEST(MonochromeAdjustment, TransferBlockAndBaseDictionary) {
   job.adjustment_on = true;
   job.mono_brightness = 10;
   EXPECT_EQ(prepare_gamma_block(job),
-            "VPDLBASE begin\n[{\n%%BeginFeature: *GammaCorrection: (Brightness 10 Contrast 0)\n BF{\n [currenttransfer /exec l "
-            "{0.5 sub 1.0000 mul 0.5 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if 0.0500 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if} /exec l] "
-            "cvx SETTRANSFER\n}EF\n%%EndFeature\n} stopped cleartomark\nend\nVPDLBASE /PageSV save put\n"
+            "VPDLBASE begin\n[{\n%%BeginFeature: *GammaCorrection: (Brightness 10 Contrast 0)\n BF{\n "
+            "{0.5 sub 1.0000 mul 0.5 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if 0.0500 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if} "
+            "SETTRANSFER\n}EF\n%%EndFeature\n} stopped cleartomark\nend\nVPDLBASE /PageSV save put\n"
             "VPDLBASE /PageDevice currentpagedevice put");
   job.mono_brightness = -30;
   job.mono_contrast = 40;
-  EXPECT_NE(prepare_gamma_block(job).find("(Brightness -30 Contrast 40)\n BF{\n [currenttransfer /exec l {0.5 sub 1.3400 mul "
+  EXPECT_NE(prepare_gamma_block(job).find("(Brightness -30 Contrast 40)\n BF{\n {0.5 sub 1.3400 mul "
                                           "0.5 a @ 0 lt {pop 0}if @ 1 gt {pop 1}if -0.1500 a"),
             std::string::npos);
   job.adjustment_on = false;

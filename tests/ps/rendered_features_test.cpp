@@ -230,6 +230,149 @@ TEST(RenderedSheets, PageCommentAcrossReadBlocksAndPageBorderPrologs) {
   EXPECT_EQ(side_sequence(render(postscript_of(out))), "DP DB IB IB DP DP");
 }
 
+// Documents that other programs write in ways the sheets must survive: pages that clear the
+// operand stack or leave values on it, lines ended by carriage returns, an embedded document
+// that never ends, a last line without a line end.
+TEST(RenderedDocuments, PagesThatChangeTheStackKeepEverySheet) {
+  harness::TempDir dir("norvik-stack");
+  const std::string ppd = derived_ppd(dir);
+  const std::string sheets = "CvrM=Front Pmed=Plain Tmed=Plain PageSize=A4";
+  const std::string four = prepared(ppd, harness::readFile(harness::fixturePath("docs/pages-change-stack.ps")), sheets);
+  const std::string two = prepared(ppd, harness::readFile(harness::fixturePath("docs/pageend-endp.ps")), sheets);
+  struct Case {
+    const std::string* document;
+    const char* options;
+    const char* sides;
+  } cases[] = {
+      {&four, "KmCoverModeValue=1", "CP DP DP DP"},
+      {&four, "KmCoverModeValue=3 Duplex=DuplexNoTumble", "CP CP DP DP"},
+      {&four, "Pins=On KmPageinsertValue=1 KmPageinsertNums=2", "DP IP DP DP"},
+      {&four, "Pins=On KmPageinsertValue=2 KmPageinsertNums=3", "DP DP IB IP DP"},
+      {&four, "Pins=On KmPageinsertValue=3 KmPageinsertNums=2", "DP IP IP DP"},
+      {&four, "KmIntLvValue=2", "DP TP DP TP DP TP DP TP"},
+      {&two, "KmCoverModeValue=1", "CP DP"},
+      {&two, "Pins=On KmPageinsertValue=1 KmPageinsertNums=1", "IP DP"},
+      {&two, "KmIntLvValue=2", "DP TP DP TP"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(side_sequence(render(postscript_of(filtered(ppd, *c.document, c.options)))), c.sides) << c.options;
+}
+
+TEST(RenderedDocuments, LineEndsOfEveryKindReadAlike) {
+  harness::TempDir dir("norvik-line-ends");
+  const std::string ppd = derived_ppd(dir);
+  const std::string lf = prepared(ppd, text_document_postscript(dir, 4), "CvrM=Front Pmed=Plain Tmed=Plain PageSize=A4");
+  auto with_line_end = [&](const std::string& end) {
+    std::string text;
+    for (char c : lf) text += c == '\n' ? end : std::string(1, c);
+    return text;
+  };
+  struct Case {
+    const char* options;
+    const char* sides;
+  } cases[] = {
+      {"KmCoverModeValue=1", "CP DP DP DP"},
+      // The watermark is drawn on the extra sheets too: none is blank.
+      {"Pins=On KmPageinsertValue=0 KmPageinsertNums=3", "DP DP IP DP DP"},
+      {"KmIntLvValue=1", "DP TP DP TP DP TP DP TP"},
+  };
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    const std::string document = with_line_end(end);
+    for (const auto& c : cases) {
+      const std::string out = filtered(ppd, document, std::string(c.options) + " Wren=True Wpos=Center Wtxt=Confidential");
+      EXPECT_NE(out.find("/WMTEXT (Confidential) def"), std::string::npos) << c.options;
+      EXPECT_EQ(side_sequence(render(postscript_of(out))), c.sides) << c.options << " line end " << int(end[0]) << int(end[1]);
+    }
+  }
+}
+
+TEST(RenderedDocuments, UnclosedEmbeddedDocumentAndLastLineWithoutLineEnd) {
+  harness::TempDir dir("norvik-unclosed");
+  const std::string ppd = derived_ppd(dir);
+  const std::string document =
+      prepared(ppd, harness::readFile(harness::fixturePath("docs/pages-change-stack.ps")), "CvrM=Front Pmed=Plain Tmed=Plain PageSize=A4");
+  // An embedded document on page 2 that never ends: the pages after it are still pages.
+  std::string unclosed = document;
+  const size_t page2 = unclosed.find("%%Page: 2 2\n");
+  ASSERT_NE(page2, std::string::npos);
+  unclosed.insert(page2 + 12, "%%BeginDocument: never-ends.eps\n");
+  // No trailer, and the last line has no line end.
+  std::string cut = document.substr(0, document.find("%%Trailer"));
+  ASSERT_EQ(cut.back(), '\n');
+  cut.pop_back();
+  struct Case {
+    const std::string* document;
+    const char* options;
+    const char* sides;
+  } cases[] = {
+      {&unclosed, "Pins=On KmPageinsertValue=0 KmPageinsertNums=3", "DP DP IB DP DP"},
+      {&unclosed, "KmCoverModeValue=4", "DP DP DP CB CP"},
+      {&unclosed, "KmCoverModeValue=1", "CP DP DP DP"},
+      {&cut, "KmIntLvValue=1", "DP TB DP TB DP TB DP TB"},
+      {&cut, "Pins=On KmPageinsertValue=1 KmPageinsertNums=4", "DP DP DP IP"},
+      {&cut, "KmIntLvValue=2", "DP TP DP TP DP TP DP TP"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(side_sequence(render(postscript_of(filtered(ppd, *c.document, c.options)))), c.sides) << c.options;
+}
+
+// The grey of the fixtures' mid-grey patch (0.5, centred at 300 x 400 points) on a side.
+int patch_grey(const Side& s) {
+  const int x = 300 * 20 / 72, y = s.height - 1 - 400 * 20 / 72;
+  return static_cast<unsigned char>(s.pixels[static_cast<size_t>(y) * s.width + x]);
+}
+
+// A PostScript document made into a PDF by Ghostscript and back into PostScript by poppler's
+// pdftops, as CUPS does for PDF jobs: its pages set "{} settransfer" themselves.
+std::string through_pdftops(const harness::TempDir& dir, const std::string& postscript) {
+  auto pdf = harness::runProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sPAPERSIZE=a4",
+                                  "-sOutputFile=" + dir.file("patch.pdf"), "-"},
+                                 postscript);
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  auto ps = harness::runProgram({"pdftops", "-level2", dir.file("patch.pdf"), "-"});
+  EXPECT_EQ(ps.status, 0) << ps.err;
+  return ps.out;
+}
+
+TEST(RenderedDocuments, MonochromeBrightnessTheSameOnEveryPageAndSheet) {
+  harness::TempDir dir("norvik-brightness");
+  const std::string ppd = derived_ppd(dir);
+  const std::string sheets = "CvrM=Front Pmed=Plain Tmed=Plain PageSize=A4";
+  const std::string stack = harness::readFile(harness::fixturePath("docs/pages-change-stack.ps"));
+  const std::string pdftops = through_pdftops(dir, stack);
+  ASSERT_NE(pdftops.find("{} settransfer"), std::string::npos);
+  struct Document {
+    const char* name;
+    std::string text;
+    size_t pages;
+  } documents[] = {
+      {"patches", prepared(ppd, stack, sheets), 4},
+      {"EPS that copies the transfer", prepared(ppd, harness::readFile(harness::fixturePath("docs/eps-copies-transfer.ps")), sheets), 3},
+      {"pdftops", prepared(ppd, pdftops, sheets), 4},
+  };
+  const char* sheet_options[] = {"", "KmCoverModeValue=1", "KmCoverModeValue=3 Duplex=DuplexNoTumble",
+                                 "Pins=On KmPageinsertValue=1 KmPageinsertNums=2", "Pins=On KmPageinsertValue=0 KmPageinsertNums=2",
+                                 "KmIntLvValue=1"};
+  for (const auto& d : documents) {
+    // Without adjustment the patch is mid-grey; brightness +0.1 lifts it once, on every page,
+    // whatever sheets come between the pages.
+    auto plain = render(postscript_of(filtered(ppd, d.text, "ColorModel=Gray")));
+    ASSERT_EQ(plain.size(), d.pages) << d.name;
+    for (const auto& side : plain) EXPECT_NEAR(patch_grey(side), 128, 3) << d.name;
+    for (const char* options : sheet_options) {
+      const std::string name = std::string(d.name) + ", " + options;
+      auto sides = render(postscript_of(filtered(ppd, d.text, std::string("ColorModel=Gray Madj=True Malt=2 ") + options)));
+      size_t pages = 0;
+      for (size_t i = 0; i < sides.size(); i++) {
+        if (patch_grey(sides[i]) > 240) continue;  // a blank sheet
+        pages++;
+        EXPECT_NEAR(patch_grey(sides[i]), 153, 3) << name << " side " << i + 1;
+      }
+      EXPECT_EQ(pages, d.pages) << name;
+    }
+  }
+}
+
 // The watermark against the same document without it: where the pages differ.
 struct MarkFootprint {
   int centre = 0;   // changed dark pixels in the middle of the page

@@ -18,7 +18,7 @@ const char* find_comment_line(const char* begin, const char* end, bool line_star
   while (p + 1 < end) {
     p = static_cast<const char*>(memchr(p, '%', static_cast<size_t>(end - p - 1)));
     if (!p) return nullptr;
-    if (p[1] == '%' && (p == begin ? line_start : p[-1] == '\n')) return p;
+    if (p[1] == '%' && (p == begin ? line_start : p[-1] == '\n' || p[-1] == '\r')) return p;
     p++;
   }
   return nullptr;
@@ -56,36 +56,47 @@ bool LineReader::fill() {
 
 bool LineReader::next(std::string& line) {
   for (;;) {
-    size_t available = end_ - begin_;
+    const size_t available = end_ - begin_;
     const char* start = buffer_.data() + begin_;
-    size_t limit = available < kMaxLine ? available : kMaxLine;
-    const void* nl = limit > 0 ? memchr(start, '\n', limit) : nullptr;
-    if (nl || available >= kMaxLine || (eof_ && available > 0)) {
-      size_t length = nl ? static_cast<size_t>(static_cast<const char*>(nl) - start) + 1 : limit;
-      line.assign(start, length);
-      begin_ += length;
-      const bool at_end = eof_ && begin_ == end_;
-      // A carriage return inside the line (other than before its line feed) means the document
-      // ends its lines with carriage returns alone: such a "line" holds several, and no rule
-      // may treat it as one.
-      size_t body = length - (nl ? 1 : 0);
-      if (nl && body > 0 && start[body - 1] == '\r') body--;
-      whole_ = at_line_start_ && (nl || at_end) && !memchr(start, '\r', body);
-      at_line_start_ = nl != nullptr;
-      return true;
+    const size_t limit = available < kMaxLine ? available : kMaxLine;
+    // A line ends with a line feed, a carriage return and a line feed, or a carriage return
+    // alone: all three are DSC line ends.
+    const char* lf = limit > 0 ? static_cast<const char*>(memchr(start, '\n', limit)) : nullptr;
+    const char* cr = limit > 0 ? static_cast<const char*>(memchr(start, '\r', lf ? static_cast<size_t>(lf - start) : limit))
+                               : nullptr;
+    const char* eol = cr ? cr : lf;
+    size_t length = 0;
+    if (eol) {
+      length = static_cast<size_t>(eol - start) + 1;
+      if (*eol == '\r' && length == available && !eof_) {
+        fill();  // a line feed may follow the carriage return
+        continue;
+      }
+      if (*eol == '\r' && length < available && eol[1] == '\n') length++;
+    } else if (available >= kMaxLine || (eof_ && available > 0)) {
+      length = limit;
+    } else {
+      if (!fill()) {
+        line.clear();
+        whole_ = false;
+        return false;
+      }
+      continue;
     }
-    if (!fill()) {
-      line.clear();
-      whole_ = false;
-      return false;
-    }
+    line.assign(start, length);
+    begin_ += length;
+    const bool at_end = eof_ && begin_ == end_;
+    whole_ = at_line_start_ && (eol || at_end);
+    at_line_start_ = eol != nullptr;
+    return true;
   }
 }
 
 void LineReader::take(Output* out, size_t length) {
   if (length == 0) return;
   if (out) out->write(buffer_.data() + begin_, length);
-  at_line_start_ = buffer_[begin_ + length - 1] == '\n';
+  const char last = buffer_[begin_ + length - 1];
+  at_line_start_ = last == '\n' || last == '\r';
   begin_ += length;
 }
 

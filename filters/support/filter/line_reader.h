@@ -26,7 +26,8 @@ inline bool contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
 }
 
-// The line without its line end: a line feed, or a carriage return and a line feed.
+// The line without its line end: a line feed, a carriage return and a line feed, or a carriage
+// return.
 inline std::string_view line_text(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -43,11 +44,14 @@ class LineReader {
   // line. At the end of the input `line` becomes empty and the result is false.
   bool next(std::string& line);
 
-  // True when the line last handed out is a whole line: it began at the start of a line, ended
-  // with a line feed (or carriage return and line feed) or at the end of the input, and holds
-  // no other carriage return. Pieces of longer lines and runs of carriage-return-only lines
-  // are not whole, and no rule ever matches them.
+  // True when the line last handed out is a whole line: it began at the start of a line and
+  // ended with a line end (line feed, carriage return and line feed, or carriage return alone)
+  // or at the end of the input. Pieces of longer lines are not whole, and no rule ever matches
+  // them.
   bool whole() const { return whole_; }
+
+  // True when everything handed out or copied so far ends with a line end (or nothing has been).
+  bool at_line_start() const { return at_line_start_; }
 
   // Copies, in large blocks, everything up to the start of the next line that begins with "%%"
   // (or to the end of the input). The line itself is left for next(). With no output, the

@@ -121,4 +121,13 @@ std::optional<double> PrinterPpd::first_size_top_margin() const {
   return static_cast<double>(ppd_->sizes[0].length) - static_cast<double>(ppd_->sizes[0].top);
 }
 
+std::optional<PaperMargins> PrinterPpd::sheet_margins() const {
+  if (!ppd_) return std::nullopt;
+  if (ppdFindAttr(ppd_, "HWMargins", nullptr))
+    return PaperMargins{ppd_->custom_margins[0], ppd_->custom_margins[1], ppd_->custom_margins[2], ppd_->custom_margins[3]};
+  if (ppd_->num_sizes <= 0) return std::nullopt;
+  const ppd_size_t& size = ppd_->sizes[0];
+  return PaperMargins{size.left, size.bottom, size.width - size.right, size.length - size.top};
+}
+
 }  // namespace norvik

@@ -14,6 +14,10 @@ struct ppd_file_s;
 
 namespace norvik {
 
+struct PaperMargins {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
 struct PpdChoice {
   std::string name;  // the choice keyword, e.g. "DuplexTumble"
   std::string code;  // its PostScript or PJL code
@@ -66,6 +70,9 @@ class PrinterPpd {
   std::vector<std::pair<std::string, std::string>> top_level_defaults() const;
   // The top margin (length minus the imageable top) of the first page size listed, in points.
   std::optional<double> first_size_top_margin() const;
+  // The margins the printer cannot print on, in points (left, bottom, right, top): those the PPD
+  // gives for custom sizes (*HWMargins), else those of the first page size listed.
+  std::optional<PaperMargins> sheet_margins() const;
 
  private:
   ppd_file_s* ppd_ = nullptr;

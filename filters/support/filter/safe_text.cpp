@@ -1,5 +1,8 @@
 #include "safe_text.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace norvik {
 
 static bool is_control(char c) {
@@ -49,6 +52,22 @@ std::string utf8_prefix(std::string_view text, size_t max) {
   size_t cut = max;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) cut--;
   return std::string(text.substr(0, cut));
+}
+
+std::string pjl_job_name(std::string_view name, std::string_view date) {
+  constexpr size_t kLine = 79;
+  const size_t limit = date.empty() ? kLine : kLine - date.size();
+  const unsigned char at_limit = limit < name.size() ? static_cast<unsigned char>(name[limit]) : 0;
+  const size_t keep = (at_limit & 0xC0) == 0x80 ? limit - 1 : limit - 2;
+  std::string cut = utf8_prefix(name, keep);
+  if (!date.empty()) cut.append(" ").append(date);
+  return cut;
+}
+
+double adjustment_number(const char* text) {
+  if (!text) return 0;
+  const double value = strtod(text, nullptr);
+  return std::isfinite(value) ? value : 0;
 }
 
 bool is_secret_key(std::string_view key) {

@@ -29,6 +29,17 @@ std::string postscript_string_text(std::string_view text);
 // would fall inside one.
 std::string utf8_prefix(std::string_view text, size_t max);
 
+// The job name of a PJL JOB command, the same on every path: the name (already cleaned for PJL
+// quotes) cut to 77 bytes, or, with a date text, to 79 bytes less the date and two, followed by
+// a space and the date. One byte more stays when the byte just past the limit continues a UTF-8
+// character; the cut always falls on a character start.
+std::string pjl_job_name(std::string_view name, std::string_view date);
+
+// An adjustment value of the job options or the configuration file for a device command: the
+// decimal number the text begins with, or 0 when it is no finite number (1e400 would be written
+// as "inf", and turned into an integer it is undefined). Callers hold it to their own range.
+double adjustment_number(const char* text);
+
 // Copies of device commands and job arguments for standard error: the values of passwords,
 // PINs, access codes, job manager (accounting) codes, tokens and login names are replaced by
 // "****". A key is secret when its name contains (in any case) "pass", "pwd", "pin", "login",
