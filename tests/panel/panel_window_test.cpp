@@ -162,7 +162,7 @@ class ProbePage : public Tab {
               {}, {}, false}));
     staple = static_cast<QCheckBox*>(bind({"cStpl", BindingKind::Switch, "chkBxProbeStaple", "Staple", {}, {}, {}, false}));
     section = static_cast<NorCheckBoxButton*>(
-        bind({"cJobStore", BindingKind::Section, "sectionProbeStore", "Job storage", {}, {}, {}, false}));
+        bind({"cProbe", BindingKind::Section, "sectionProbe", "Probe section", {}, {}, {}, false}));
     media = static_cast<ComboBoxEx*>(bind({"MediaType", BindingKind::List, "cmbBxProbeMedia", "Media", {}, {}, {}, false}));
     section->addChild(media, "Plain");
     strength = static_cast<QSlider*>(bind({"Cast", BindingKind::Slider, "sldProbeCast", "Strength", {}, {}, {}, false}));
@@ -566,6 +566,9 @@ class PanelWindowTest : public QObject {
     auto cast = std::make_unique<kOption>("Cast", "Strength", false);
     for (const char* n : {"0", "5.0", "-3.0"}) cast->addChoice(n, n);
     set->insert(std::move(cast));
+    auto section = std::make_unique<kOption>("cProbe", "Probe section", false);
+    for (const char* n : {"False", "True"}) section->addChoice(n, n);
+    set->insert(std::move(section));
     auto* probe = new ProbePage(dialog->session());
     probe->collects = true;
     dialog->addPage(probe);
@@ -592,12 +595,13 @@ class PanelWindowTest : public QObject {
     QVERIFY(!itemNames(probe->media).contains("Plain"));
     probe->section->setEnabled(true);
     probe->section->setChecked(true);
+    QVERIFY(probe->section->isChecked());
     choose(probe->media, "Transparency");
     QCOMPARE(marked(*dialog, "MediaType"), QString("Transparency"));
     probe->section->setChecked(false);
     QCOMPARE(marked(*dialog, "MediaType"), QString("Plain"));
     QCOMPARE(probe->collectSettings().value("MediaType"), QString("Plain"));
-    QCOMPARE(probe->collectSettings().value("cJobStore"), QString("False"));
+    QCOMPARE(probe->collectSettings().value("cProbe"), QString("False"));
     QVERIFY(!probe->media->isEnabled());
   }
 

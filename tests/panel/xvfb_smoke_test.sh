@@ -24,7 +24,7 @@ log="$home/norpanel.log"
 
 as_nobody() {
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" USER=nobody CUPS_SERVER="$CUPS_SERVER" XDG_RUNTIME_DIR="$home" \
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" USER=nobody CUPS_SERVER="$CUPS_SERVER" XDG_RUNTIME_DIR="$home" \
     QT_QPA_PLATFORM=xcb "$@"
 }
 
