@@ -648,6 +648,8 @@ class PanelWindowTest : public QObject {
     QCOMPARE(runStatus("lpoptions", {"-p", "PanelTwins", "-o", "Resolution=1200dpi"}), 0);
     auto dialog = openPanel();
     selectPrinter(*dialog, "PanelTwins");
+    // No page binds Resolution: its stored choice is still the one the model holds.
+    QCOMPARE(marked(*dialog, "Resolution"), QString("1200dpi"));
     dialog->slotButtonApply();
     QVERIFY(!cupsDefaults("PanelTwins").contains("Resolution"));
     QVERIFY(!fileText(userDir() + "PanelTwins.cfg").contains("Resolution"));
