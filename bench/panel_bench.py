@@ -10,6 +10,7 @@ the panel's test PPD, then, as the user nobody on the offscreen platform:
   printer switch    selecting another printer: its option model built from its PPD (fetched
                     once per queue), every page reloaded, the constraint check run
   click             a list entry or button of the Basic page, until the model shows it
+  Apply             the scheduler requests of one Apply (lpoptions' own included)
 The scheduler requests are counted in the private scheduler's access log. Each start is
 repeated; the best counts. Targets: window within 1 s, switch within 200 ms, no scheduler
 request on a click that does not change the printer.
@@ -100,6 +101,7 @@ def main():
         switch_requests = max(float(r[2]["requests_median"]) for r in runs)
         click = min(float(r[3]["median_ms"]) for r in runs)
         click_requests = max(float(r[3]["requests_max"]) for r in runs)
+        apply_requests = max(int(r[3]["apply_requests"]) for r in runs)
         print(f"{args.queues} Norvik queues, best of {args.runs} runs ({runs[0][1]})")
         print(f"  lpstat -p (all queues)   {lpstat * 1000:8.1f} ms   1.0x")
         print(f"  window shown             {shown * 1000:8.1f} ms   {shown / lpstat:6.1f}x lpstat   target 1000 ms: "
@@ -109,6 +111,7 @@ def main():
               f"{switch_requests:.0f} scheduler requests)")
         print(f"  click to checked (median){click:8.2f} ms   scheduler requests per click (most): "
               f"{click_requests:.0f}   target 0: {'met' if click_requests == 0 else 'MISSED'}")
+        print(f"  one Apply                scheduler requests (lpoptions included): {apply_requests}")
     finally:
         subprocess.run(["bash", os.path.join(SCRIPTS, "cups-stop.sh"), state + "/cups"], capture_output=True)
         subprocess.run(["rm", "-rf", state])

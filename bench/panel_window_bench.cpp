@@ -1,6 +1,7 @@
 // Times the Print Panel's window: prints "shown" as soon as the main dialog is on screen with
 // its first printer loaded, then switches the selected printer through the list, then clicks
-// entries of the Basic page, and prints the median times and the scheduler requests each made
+// entries of the Basic page, then applies once, and prints the median times and the scheduler
+// requests each made
 // (counted in the scheduler's access log, $PANEL_BENCH_ACCESS_LOG). Run by panel_bench.py as
 // an unprivileged user on the offscreen platform.
 #include <QApplication>
@@ -91,10 +92,14 @@ int main(int argc, char** argv) {
     clicks.push_back(timer.nsecsElapsed() / 1e6);
     clickRequests.push_back(loggedRequests() - before);
   }
+  // One Apply: the configuration file and lpoptions (whose own requests count too).
+  const int beforeApply = loggedRequests();
+  dialog.slotButtonApply();
+  const int applyRequests = loggedRequests() - beforeApply;
   printf("switch median_ms=%.1f max_ms=%.1f requests_median=%.0f count=%zu\n", median(switches),
          *std::max_element(switches.begin(), switches.end()), median(switchRequests), switches.size());
-  printf("click median_ms=%.2f max_ms=%.2f requests_max=%.0f count=%zu\n", median(clicks),
+  printf("click median_ms=%.2f max_ms=%.2f requests_max=%.0f count=%zu apply_requests=%d\n", median(clicks),
          *std::max_element(clicks.begin(), clicks.end()),
-         *std::max_element(clickRequests.begin(), clickRequests.end()), clicks.size());
+         *std::max_element(clickRequests.begin(), clickRequests.end()), clicks.size(), applyRequests);
   return 0;
 }
