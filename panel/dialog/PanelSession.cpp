@@ -14,13 +14,18 @@ QString PanelSession::directoryProblem() const {
   return userDirectoryProblem(services_->userDirectoryState(userDirectory_), userDirectory_);
 }
 
+// The list is announced only when something in it (or the scheduler's reachability) changed,
+// so the periodic check leaves the printer page alone.
 bool PanelSession::refreshPrinters() {
   const QueueList list = services_->listQueues();
   if (!list.reachable) {
+    const bool was = reachable_ || !listed_;
     reachable_ = false;
-    emit printersChanged();
+    if (was) emit printersChanged();
     return false;
   }
+  const bool first = !listed_ || !reachable_;
+  const QVector<QueueInfo> previous = printers_;
   reachable_ = true;
   listed_ = true;
   QSet<QString> names;
@@ -31,7 +36,7 @@ bool PanelSession::refreshPrinters() {
   printers_.clear();
   for (const QueueInfo& q : list.queues)
     if (services_->isFamilyQueue(q.name)) printers_.append(q);
-  emit printersChanged();
+  if (first || printers_ != previous) emit printersChanged();
   return true;
 }
 

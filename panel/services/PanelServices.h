@@ -20,6 +20,7 @@ struct QueueInfo {
   QString name;
   QString deviceUri;
   int state = 0;  // IPP printer-state: 3 idle, 4 processing, 5 stopped
+  bool operator==(const QueueInfo& o) const { return name == o.name && deviceUri == o.deviceUri && state == o.state; }
 };
 
 struct QueueList {
