@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Start-up and printer-switch times of the Print Panel with 20 Norvik queues, in one run
-beside `lpstat -p` of all queues as the yardstick.
+"""Start-up, printer-switch and click times of the Print Panel with 20 Norvik queues, and the
+scheduler requests each makes, in one run beside `lpstat -p` of all queues as the yardstick.
 
 Starts a private CUPS scheduler (scripts/cups-start.sh, needs root) with 20 queues made from
 the panel's test PPD, then, as the user nobody on the offscreen platform:
   lpstat -p         the scheduler's answer for every queue (the yardstick)
   window shown      from starting the program until its window is on screen with the first
                     printer loaded (the printer list, a PPD fetch and lpstat per queue included)
-  printer switch    selecting another printer: its PPD fetched and read, every page reloaded,
-                    the constraint check run
-Each start is repeated; the best counts. Targets: window within 1 s, switch within 200 ms.
+  printer switch    selecting another printer: its option model built from its PPD (fetched
+                    once per queue), every page reloaded, the constraint check run
+  click             a list entry or button of the Basic page, until the model shows it
+  Apply             the scheduler requests of one Apply (lpoptions' own included)
+The scheduler requests are counted in the private scheduler's access log. Each start is
+repeated; the best counts. Targets: window within 1 s, switch within 200 ms, no scheduler
+request on a click that does not change the printer.
 
 Usage: panel_bench.py BUILD_DIR [--queues N] [--runs N]
 """
@@ -42,17 +46,22 @@ def best_time(argv, env, runs):
     return best
 
 
+def fields_of(line):
+    return dict(item.split("=") for item in line.split()[1:])
+
+
 def panel_run(program, env):
-    """Seconds from spawn until 'shown', and the switch line."""
+    """Seconds from spawn until 'shown' (window up, first printer loaded), and the fields of
+    the switch and click lines."""
     start = time.perf_counter()
     proc = subprocess.Popen(as_nobody([program], env), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     shown_line = proc.stdout.readline()
     shown = time.perf_counter() - start
     rest, err = proc.communicate(timeout=600)
-    if proc.returncode != 0 or not shown_line.startswith("shown"):
+    lines = rest.splitlines()
+    if proc.returncode != 0 or not shown_line.startswith("shown") or len(lines) < 2:
         sys.exit(f"panel bench failed ({proc.returncode}): {shown_line}{rest}{err}")
-    fields = dict(item.split("=") for item in rest.split()[1:])
-    return shown, shown_line.strip(), float(fields["median_ms"]), float(fields["max_ms"])
+    return shown, shown_line.strip(), fields_of(lines[0]), fields_of(lines[1])
 
 
 def main():
@@ -81,19 +90,28 @@ def main():
         os.chmod(home, 0o700)
         os.chown(home, 65534, 65534)
         env = {"PATH": "/usr/bin:/bin", "HOME": home, "USER": "nobody", "CUPS_SERVER": server,
-               "QT_QPA_PLATFORM": "offscreen", "XDG_RUNTIME_DIR": home}
+               "QT_QPA_PLATFORM": "offscreen", "XDG_RUNTIME_DIR": home,
+               "PANEL_BENCH_ACCESS_LOG": state + "/cups/log/access_log"}
 
         lpstat = best_time(["lpstat", "-p"], env, args.runs)
         runs = [panel_run(program, env) for _ in range(args.runs)]
         shown = min(r[0] for r in runs)
-        switch = min(r[2] for r in runs)
-        switch_max = max(r[3] for r in runs)
+        switch = min(float(r[2]["median_ms"]) for r in runs)
+        switch_max = max(float(r[2]["max_ms"]) for r in runs)
+        switch_requests = max(float(r[2]["requests_median"]) for r in runs)
+        click = min(float(r[3]["median_ms"]) for r in runs)
+        click_requests = max(float(r[3]["requests_max"]) for r in runs)
+        apply_requests = max(int(r[3]["apply_requests"]) for r in runs)
         print(f"{args.queues} Norvik queues, best of {args.runs} runs ({runs[0][1]})")
         print(f"  lpstat -p (all queues)   {lpstat * 1000:8.1f} ms   1.0x")
         print(f"  window shown             {shown * 1000:8.1f} ms   {shown / lpstat:6.1f}x lpstat   target 1000 ms: "
               f"{'met' if shown < 1.0 else 'MISSED'}")
         print(f"  printer switch (median)  {switch:8.1f} ms   {switch / 1000 / lpstat:6.1f}x lpstat   target 200 ms: "
-              f"{'met' if switch < 200 else 'MISSED'} (slowest {switch_max:.1f} ms)")
+              f"{'met' if switch < 200 else 'MISSED'} (slowest {switch_max:.1f} ms, "
+              f"{switch_requests:.0f} scheduler requests)")
+        print(f"  click to checked (median){click:8.2f} ms   scheduler requests per click (most): "
+              f"{click_requests:.0f}   target 0: {'met' if click_requests == 0 else 'MISSED'}")
+        print(f"  one Apply                scheduler requests (lpoptions included): {apply_requests}")
     finally:
         subprocess.run(["bash", os.path.join(SCRIPTS, "cups-stop.sh"), state + "/cups"], capture_output=True)
         subprocess.run(["rm", "-rf", state])

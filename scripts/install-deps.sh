@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   cups-ppdc libcups2-dev libcupsimage2-dev nettle-dev libssl-dev libcurl4-openssl-dev libcjson-dev libdbus-1-dev
-  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttranslations5-l10n
   googletest libgtest-dev
   debhelper lintian
   cups cups-daemon cups-client cups-filters cups-bsd ghostscript poppler-utils dbus xvfb xauth fonts-dejavu-core python3 time

@@ -2,129 +2,69 @@
 
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ComboBoxEx.h"
 #include "NorButtonGroup.h"
-#include "NorDialog.h"
+#include "PanelSession.h"
 #include "kOption.h"
 
 namespace {
 const char* kGroupStyle =
     "NorButtonGroup{ none; margin-top: 8px; margin-bottom: 8px } QPushButton { border: none; outline: } ";
-}
+// CUPS renames a page size choice "Custom" to "_Custom"; neither can be given here.
+const QStringList kCustom = {"Custom", "_Custom"};
+}  // namespace
 
-GeneralTab::GeneralTab(NorDialog* mainDialog) : Tab(mainDialog) {
-  buildWidgets();
-  connectSignals();
-  connect(colorGroup_, qOverload<int>(&NorButtonGroup::buttonClicked), mainDialog, &NorDialog::toggleColorMode);
-}
-
-void GeneralTab::setTabName() { tabName_ = tr("Basic"); }
-
-void GeneralTab::buildWidgets() {
+GeneralTab::GeneralTab(PanelSession* session, QWidget* parent) : Tab(session, parent) {
+  // Size, source and destination keep the page's own labels; the media type shows the PPD's.
+  const QVector<Binding> lists = {
+      {"PageSize", BindingKind::List, "cmbBxPageSize", tr("&Print size"), {}, kCustom, {}, true},
+      {"MediaType", BindingKind::List, "cmbBxMediaType", tr("Media &type"), {}, kCustom, {}, false},
+      {"InputSlot", BindingKind::List, "cmbBxInputSlot", tr("S&ource"), {}, kCustom, {}, true},
+      {"OutputBin", BindingKind::List, "cmbBxOutputBin", tr("D&estination"), {}, kCustom, {}, true},
+  };
+  const QVector<Binding> groups = {
+      {"Coll", BindingKind::Buttons, "butGroupCol", tr("Collate"),
+       {{tr("Off"), {"False"}, ":/icons/collate-off"}, {tr("On"), {"True"}, ":/icons/collate-on"}}, {}, {}},
+      {"Duplex", BindingKind::Buttons, "butGroupDuplex", tr("Duplex"),
+       {{tr("Off"), {"None"}, ":/icons/duplex-off"},
+        {tr("Long edge"), {"DuplexNoTumble"}, ":/icons/duplex-long"},
+        {tr("Short edge"), {"DuplexTumble"}, ":/icons/duplex-short"}},
+       {}, {}},
+      {"ColorModel", BindingKind::Buttons, "butGroupColorModelGeneral", tr("Color"),
+       {{tr("Full color"), {"CMYK", "RGB"}, ":/icons/color"},
+        {tr("Black & white"), {"Gray", "Mono"}, ":/icons/monochrome"}},
+       {}, {}},
+  };
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout();
   column->addLayout(form);
-  struct ComboRow {
-    const char* keyword;
-    QString label;
-  };
-  const ComboRow rows[] = {
-      {"PageSize", tr("Media size")},
-      {"MediaType", tr("Media type")},
-      {"InputSlot", tr("Source")},
-      {"OutputBin", tr("Destination")},
-  };
-  for (const ComboRow& row : rows) {
-    auto* label = new QLabel(row.label, this);
-    label->setObjectName(QString("lbl") + row.keyword);
-    label->setAccessibleName(QString("lbl") + row.keyword);
-    auto* combo = new ComboBoxEx(this);
-    combo->setObjectName(QString("cmbBx") + row.keyword);
-    combo->setAccessibleName(QString("cmbBx") + row.keyword);
-    form->addRow(label, combo);
-    optionWidgets.insert(row.keyword, combo);
-    labelWidgets.insert(row.keyword, label);
+  for (const Binding& b : lists) {
+    QWidget* combo = bind(b);
+    form->addRow(labelCell(b.keyword), combo);
   }
-  pageSizeLabel_ = static_cast<QLabel*>(labelWidgets.value("PageSize"));
-  inputSlotLabel_ = static_cast<QLabel*>(labelWidgets.value("InputSlot"));
-  outputBinLabel_ = static_cast<QLabel*>(labelWidgets.value("OutputBin"));
-
-  auto* collate = new NorButtonGroup(tr("Collate"), this);
-  collate->setObjectName("butGroupCol");
-  collate->setAccessibleName("butGroupCol");
-  collate->addButton(tr("Off"), ":/icons/collate-off");
-  collate->addButton(tr("On"), ":/icons/collate-on");
-  auto* duplex = new NorButtonGroup(tr("Duplex"), this);
-  duplex->setObjectName("butGroupDuplex");
-  duplex->setAccessibleName("butGroupDuplex");
-  duplex->addButton(tr("Off"), ":/icons/duplex-off");
-  duplex->addButton(tr("Long edge"), ":/icons/duplex-long");
-  duplex->addButton(tr("Short edge"), ":/icons/duplex-short");
-  duplex->setStyleSheet(kGroupStyle);
-  colorGroup_ = new NorButtonGroup(tr("Color"), this);
-  colorGroup_->setObjectName("butGroupColorModelGeneral");
-  colorGroup_->setAccessibleName("butGroupColorModelGeneral");
-  colorGroup_->addButton(tr("Full color"), ":/icons/color");
-  colorGroup_->addButton(tr("Black & white"), ":/icons/monochrome");
-  colorGroup_->setStyleSheet(kGroupStyle);
-  const std::pair<const char*, NorButtonGroup*> groups[] = {{"Coll", collate}, {"Duplex", duplex}, {"ColorModel", colorGroup_}};
-  for (const auto& [keyword, group] : groups) {
+  for (const Binding& b : groups) {
+    QWidget* group = bind(b);
+    if (b.keyword != "Coll") group->setStyleSheet(kGroupStyle);
     column->addWidget(group);
-    optionWidgets.insert(keyword, group);
-    labelWidgets.insert(keyword, group);
   }
   column->addStretch(1);
 }
 
-bool GeneralTab::isAvailable() const {
-  for (const QString& keyword : optionWidgets.keys())
-    if (optionFor(keyword)) return true;
-  return false;
+void GeneralTab::afterEnforce(const Bound& bound, kOption& option) {
+  if (bound.binding.keyword != "ColorModel" || option.choiceCount() != 1) return;
+  auto* group = static_cast<NorButtonGroup*>(bound.widget);
+  group->selectIndex(1);
+  group->setGroupEnabled(false);
+  group->restoreTitleColor();
 }
 
-void GeneralTab::setFixedLabels() {
-  pageSizeLabel_->setText(tr("Print size") + ":");
-  inputSlotLabel_->setText(tr("Source") + ":");
-  outputBinLabel_->setText(tr("Destination") + ":");
-}
-
-void GeneralTab::reload() {
-  blockAllSignals(true);
-  setTabName();
-  conflictWidgets.clear();
-  beforeReload();
-  clearConstraintMarkers();
-  refreshLabels();
-  setFixedLabels();
-  loadValues();
-  markAllOptions();
-  enableOptions();
-  applyColorRule();
-  colorGroup_->update();
-  blockAllSignals(false);
-}
-
-// A printer without colour, or whose colour option offers one choice, always shows
-// "Black & white".
-void GeneralTab::applyColorRule() {
-  kOption* color = optionFor("ColorModel");
-  if (!color) {
-    colorGroup_->selectByText(tr("Black & white"));
-    colorGroup_->restoreTitleColor();
-  } else if (color->choiceCount() == 1) {
-    colorGroup_->selectByText(tr("Black & white"));
-    colorGroup_->setGroupEnabled(false);
-    colorGroup_->restoreTitleColor();
-  }
-}
-
-void GeneralTab::addComboItems(ComboBoxEx* combo, kOption* option) {
-  // CUPS renames a page size choice "Custom" to "_Custom" (the name is kept for custom sizes).
-  for (kChoice* c : option->choices())
-    if (c->name() != "Custom" && c->name() != "_Custom") combo->addItem(QIcon(), c->text());
+// Without a colour option the group shows "Black & white" (read-only, nothing to collect).
+void GeneralTab::afterReload() {
+  if (option("ColorModel")) return;
+  auto* group = static_cast<NorButtonGroup*>(widgetFor("ColorModel"));
+  group->selectIndex(1);
+  group->restoreTitleColor();
 }
 
 QMap<QString, QString> GeneralTab::collectSettings() {
@@ -133,18 +73,5 @@ QMap<QString, QString> GeneralTab::collectSettings() {
     const QString size = settings.value("PageSize");
     for (const char* key : {"PageRegion", "ImageableArea", "PaperDimension", "MediaSize"}) settings.insert(key, size);
   }
-  collected = settings;
   return settings;
-}
-
-void GeneralTab::clearConstraintMarkers() { Tab::clearConstraintMarkers(); }
-
-bool GeneralTab::enableOptionsForButtonGroup(NorButtonGroup* group, kOption* option) {
-  const bool forced = Tab::enableOptionsForButtonGroup(group, option);
-  if (option->keyword() == "ColorModel" && option->choiceCount() == 1) {
-    group->selectByText(tr("Black & white"));
-    group->setGroupEnabled(false);
-    group->restoreTitleColor();
-  }
-  return forced;
 }

@@ -1,8 +1,9 @@
-// The panel's per-user files: reading stored values, the whole-file write that the filters
-// trust, the user directory that must belong to the user, and the usage-data line.
+// The panel's per-user files: reads through the trusted reader, the whole-file write that the
+// filters trust, the user directory that must belong to the user, and the usage-data line.
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +14,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "CupsPrinters.h"
+#include "ConfigValues.h"
 #include "Language.h"
-#include "PanelFiles.h"
+#include "UserFiles.h"
 #include "user_config.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct ValueCase {
   QString expected;  // null: nothing stored
 };
 
-TEST(ConfigValues, FirstNonEmptyLineOfTheKeyCounts) {
+TEST(ConfigValues, FirstLineOfTheKeyCounts) {
   const ValueCase cases[] = {
       {"value holding equals signs", "CustomJobName=a=b\n", "CustomJobName", "a=b"},
       {"empty value is nothing", "CustomJobName=\n", "CustomJobName", QString()},
@@ -53,16 +54,14 @@ TEST(ConfigValues, FirstNonEmptyLineOfTheKeyCounts) {
       {"long line cut at 1024 characters", "PageSize=" + QByteArray(2000, 'x') + "\n", "PageSize",
        QString(1024 - 9, 'x')},
   };
-  QTemporaryDir dir;
   for (const ValueCase& c : cases) {
-    const QString path = writeText(dir, c.text);
-    const QString value = readConfigValue(path, c.key);
+    const QString value = ConfigValues::parse(c.text).value(c.key);
     EXPECT_EQ(value.isNull(), c.expected.isNull()) << c.what;
     EXPECT_EQ(value, c.expected) << c.what;
   }
-  EXPECT_TRUE(readConfigValue(dir.filePath("missing.cfg"), "PageSize").isNull());
-  const QString multi = writeText(dir, "CustomAccountID=1\nOther=x\nCustomAccountID=\nCustomAccountID=2\n");
-  EXPECT_EQ(readConfigValues(multi, "CustomAccountID"), QStringList({"1", "2"}));
+  const ConfigValues multi = ConfigValues::parse("CustomAccountID=1\nOther=x\nCustomAccountID=\nCustomAccountID=2\n");
+  EXPECT_EQ(multi.values("CustomAccountID"), QStringList({"1", "2"}));
+  EXPECT_EQ(multi.keys(), QStringList({"CustomAccountID", "Other"}));
 }
 
 // The running account's own directory in the test data root (root-owned, 0755): made by the
@@ -212,15 +211,16 @@ TEST(Language, CatalogueByFirstPartOfTheLocaleName) {
   for (const auto& [locale, catalogue] : cases) EXPECT_EQ(catalogueForLocale(locale), catalogue) << locale;
 }
 
-TEST(UserName, FallsBackToTheProcessAccount) {
+// "su -c" keeps the caller's USER: the panel must still work for the account it runs as.
+TEST(UserName, IsTheAccountOfTheProcessWhateverUserSays) {
   const QByteArray saved = qgetenv("USER");
-  qputenv("USER", "someone");
-  EXPECT_EQ(panelUserName(), "someone");
-  qunsetenv("USER");
   struct passwd* pw = getpwuid(geteuid());
   ASSERT_NE(pw, nullptr);
-  EXPECT_EQ(panelUserName(), QString::fromLocal8Bit(pw->pw_name));
-  qputenv("USER", "");
+  for (const char* user : {"someone", ""}) {
+    qputenv("USER", user);
+    EXPECT_EQ(panelUserName(), QString::fromLocal8Bit(pw->pw_name)) << user;
+  }
+  qunsetenv("USER");
   EXPECT_EQ(panelUserName(), QString::fromLocal8Bit(pw->pw_name));
   if (saved.isNull()) qunsetenv("USER");
   else qputenv("USER", saved);
@@ -230,37 +230,44 @@ TEST(UserName, FallsBackToTheProcessAccount) {
 
 namespace {
 
-TEST(LpoptionsArguments, OneArgumentPerPpdOptionInPpdOrder) {
-  const QStringList ppd = {"PageSize", "PageRegion", "MediaType", "Duplex", "Empty"};
-  const SettingsList settings = {
-      {"MediaType", "Heavy \"Card\" Stock"}, {"CustomJobName", "Quarterly report"}, {"PageSize", "A4"},
-      {"Empty", ""}, {"Duplex", "None"}, {"PageRegion", "A4"}, {"CustomAccountID", "1"},
+// Reads go through the trusted reader: whatever is planted under a printer's name, the read
+// returns at once and reads nothing it should not.
+TEST_F(UserDirectory, OnlyOwnRegularFilesAreRead) {
+  ASSERT_TRUE(ensureUserDirectory(dir_));
+  struct passwd* pw = getpwuid(geteuid());
+  ASSERT_NE(pw, nullptr);
+  const QString user = QString::fromLocal8Bit(pw->pw_name);
+  const QByteArray d = QFile::encodeName(dir_);
+  ASSERT_TRUE(writeOptionFile(dir_ + "Own.cfg", {{"PageSize", "A4"}}));
+  ASSERT_EQ(mkfifo(d + "Fifo.cfg", 0600), 0);
+  ASSERT_EQ(symlink(d + "Own.cfg", d + "Link.cfg"), 0);
+  {
+    QFile open(dir_ + "Open.cfg");
+    ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+    open.write("PageSize=A3\n");
+  }
+  ASSERT_EQ(chmod(d + "Open.cfg", 0666), 0);
+  struct Case {
+    const char* file;
+    UserFileStatus status;
+    QByteArray text;
   };
-  EXPECT_EQ(lpoptionsArguments("Office Printer", ppd, settings),
-            QStringList({"-p", "Office Printer", "-o", "PageSize=A4", "-o", "PageRegion=A4", "-o",
-                         "MediaType=Heavy \"Card\" Stock", "-o", "Duplex=None"}));
-  EXPECT_EQ(lpoptionsArguments("P", {}, settings), QStringList({"-p", "P"}));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(LpstatOutput, OneBlockPerPrinter) {
-  const QString output =
-      "printer Office is idle.  enabled since Sun 13 Dec\n"
-      "\tForm mounted:\n"
-      "Drucker Lager ist deaktiviert seit So 13 Dez\n"
-      "\tPaused by admin\n"
-      "printer Office2 now printing Office2-7.  enabled since today\n"
-      "lpstat: Invalid destination name in list \"Gone\".\n";
-  const QMap<QString, QString> blocks = splitLpstatOutput(output, {"Office", "Lager", "Office2", "Gone"});
-  EXPECT_EQ(blocks.value("Office"), "printer Office is idle.  enabled since Sun 13 Dec\n\tForm mounted:\n");
-  EXPECT_EQ(blocks.value("Lager"), "Drucker Lager ist deaktiviert seit So 13 Dez\n\tPaused by admin\n");
-  EXPECT_EQ(blocks.value("Office2"), "printer Office2 now printing Office2-7.  enabled since today\n");
-  EXPECT_FALSE(blocks.contains("Gone"));  // an error line is no state: that printer is asked alone
-  EXPECT_EQ(classifyPrinterState(QString(blocks.value("Lager")).remove('\n')), "Paused");
-  EXPECT_EQ(classifyPrinterState(QString(blocks.value("Office2")).remove('\n')), "Printing");
+  const Case cases[] = {
+      {"Own.cfg", UserFileStatus::Read, "PageSize=A4\n"},
+      {"Fifo.cfg", UserFileStatus::Untrusted, ""},
+      {"Link.cfg", UserFileStatus::Untrusted, ""},
+      {"Open.cfg", UserFileStatus::Untrusted, ""},
+      {"Missing.cfg", UserFileStatus::Missing, ""},
+  };
+  // A FIFO opened for reading would wait for a writer: an alarm ends a hanging test.
+  signal(SIGALRM, SIG_DFL);
+  alarm(10);
+  for (const Case& c : cases) {
+    QByteArray text = "stale";
+    EXPECT_EQ(readTrustedFile(dir_ + c.file, user, text), c.status) << c.file;
+    EXPECT_EQ(text, c.text) << c.file;
+  }
+  alarm(0);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The Print Panel window, driven through its widgets on the offscreen platform, as an
-// unprivileged user, against the private CUPS scheduler: the printer list, the Basic page and
-// its constraints, Apply with the real lpoptions, and a job through the scheduler that reaches
-// norfilter with the applied options.
+// unprivileged user, against the private CUPS scheduler: the printer list, the Basic page on
+// the shipped printer models in English and German, constraints, Apply with the real lpoptions
+// and jobs through the scheduler that reach the filters with the applied choices, the
+// keyboard, and files planted by another account.
 //
-// The program starts as root to add the queues, then becomes the user nobody for good before
-// the application object exists.
+// The program starts as root to add the queues and plant the other account's files, then
+// becomes the user nobody for good before the application object exists.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -13,20 +14,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
-#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 #include <cups/cups.h>
 
+#include "ApplyPlan.h"
 #include "ComboBoxEx.h"
-#include "CupsPrinters.h"
 #include "GeneralTab.h"
 #include "Language.h"
 #include "NorButtonGroup.h"
@@ -35,9 +37,10 @@
 #include "NorTabWidget.h"
 #include "PanelApplication.h"
 #include "PanelMessages.h"
-#include "PanelState.h"
+#include "PanelPages.h"
+#include "PanelServices.h"
+#include "PanelSession.h"
 #include "PrinterTab.h"
-#include "PpdReader.h"
 #include "harness.h"
 #include "kOptionSet.h"
 #include "user_config.h"
@@ -47,6 +50,8 @@ namespace {
 const QString kDataRoot = QStringLiteral(NORVIK_DATA_ROOT);
 const QString kWork = QStringLiteral(PANEL_TEST_WORK);
 const QString kFixtures = QStringLiteral(PANEL_FIXTURES);
+const QString kModels = QStringLiteral(PANEL_MODELS);
+const QString kForeignUser = QStringLiteral("panel-foreign-owner");
 
 struct Message {
   QString title;
@@ -61,11 +66,41 @@ QByteArray fileText(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The user's CUPS defaults for a queue as lpoptions prints them.
-QString lpoptionsOf(const QString& queue) {
-  QString out = runCupsProgram("lpoptions", {"-p", queue});
-  return out.trimmed();
+// The user's CUPS defaults of a queue, as a job of this user gets them.
+QMap<QString, QString> cupsDefaults(const QString& queue) {
+  QMap<QString, QString> values;
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+  if (!dest) return values;
+  for (int i = 0; i < dest->num_options; ++i)
+    values.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
+  cupsFreeDests(1, dest);
+  return values;
 }
+
+int runStatus(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(30000)) return -1;
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// Requests the private scheduler has logged so far.
+int schedulerRequests() {
+  return fileText(QString::fromStdString(harness::cupsStateDir()) + "/log/access_log").count('\n');
+}
+
+// A dialog as the program builds it, for `user`, with the periodic list check off so that
+// only what a test does reaches the scheduler.
+std::unique_ptr<NorDialog> openPanel(const QString& user = "nobody") {
+  auto dialog = std::make_unique<NorDialog>(makeCupsServices(), user);
+  addPanelPages(*dialog);
+  dialog->setPollInterval(0);
+  dialog->start();
+  return dialog;
+}
+
+PrinterTab* printerPage(NorDialog& dialog) { return qobject_cast<PrinterTab*>(dialog.tabList().at(0)); }
+GeneralTab* basicPage(NorDialog& dialog) { return qobject_cast<GeneralTab*>(dialog.tabList().at(1)); }
 
 int rowOf(QTableWidget* table, const QString& name) {
   for (int row = 0; row < table->rowCount(); ++row)
@@ -80,50 +115,103 @@ T* widget(NorDialog& dialog, const char* name) {
   return w;
 }
 
-QStringList itemTexts(QComboBox* combo) {
-  QStringList texts;
-  for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
-  return texts;
+QStringList itemNames(QComboBox* combo) {
+  QStringList names;
+  for (int i = 0; i < combo->count(); ++i) names << combo->itemData(i).toString();
+  return names;
 }
 
-bool itemEnabled(QComboBox* combo, const QString& text) {
+bool itemEnabled(QComboBox* combo, int index) {
   auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-  const int i = combo->findText(text);
-  return i >= 0 && model && (model->item(i)->flags() & Qt::ItemIsEnabled);
+  return index >= 0 && model && (model->item(index)->flags() & Qt::ItemIsEnabled);
 }
 
-void choose(QComboBox* combo, const QString& text) {
-  const int i = combo->findText(text);
-  if (i < 0) qFatal("no item %s", qPrintable(text));
+bool itemEnabled(QComboBox* combo, const QString& name) { return itemEnabled(combo, combo->findData(name)); }
+
+// Chooses an entry by its choice name, as a user picking it from the list.
+void choose(QComboBox* combo, const QString& name) {
+  const int i = combo->findData(name);
+  if (i < 0) qFatal("no choice %s", qPrintable(name));
   combo->setCurrentIndex(i);
 }
 
 void selectPrinter(NorDialog& dialog, const QString& name) {
-  QTableWidget* table = dialog.printerTab()->printerTable();
+  QTableWidget* table = printerPage(dialog)->printerTable();
   const int row = rowOf(table, name);
   if (row < 0) qFatal("printer %s not listed", qPrintable(name));
   table->setCurrentCell(row, 0);
 }
 
-// A page that always forces a value, or declares a conflict, to drive the dialog's check.
-class ProbeTab : public Tab {
+QString marked(NorDialog& dialog, const char* keyword) {
+  kOption* o = dialog.session()->option(keyword);
+  return o && o->markedChoice() ? o->markedChoice()->name() : QString();
+}
+
+void resetUser(const QString& queue) {
+  QDir(userDir()).removeRecursively();
+  runStatus("lpoptions", {"-x", queue});
+}
+
+// A page of the test's own: one widget of every kind, bound to options of the selected printer.
+class ProbePage : public Tab {
  public:
-  explicit ProbeTab(NorDialog* dialog) : Tab(dialog) {}
-  void setTabName() override { tabName_ = "Probe"; }
-  void buildWidgets() override {}
-  bool isAvailable() const override { return true; }
-  bool enableOptions() override {
-    ++enforcements;
-    return forceAlways;
+  explicit ProbePage(PanelSession* session) : Tab(session) {
+    colour = static_cast<NorButtonGroup*>(
+        bind({"ColorModel", BindingKind::Buttons, "butGroupProbeColor", "Probe colour",
+              {{"Full color", {"CMYK", "RGB"}, ":/icons/color"}, {"Black & white", {"Gray"}, ":/icons/monochrome"}},
+              {}, {}, false}));
+    staple = static_cast<QCheckBox*>(bind({"cStpl", BindingKind::Switch, "chkBxProbeStaple", "Staple", {}, {}, {}, false}));
+    section = static_cast<NorCheckBoxButton*>(
+        bind({"cProbe", BindingKind::Section, "sectionProbe", "Probe section", {}, {}, {}, false}));
+    media = static_cast<ComboBoxEx*>(bind({"MediaType", BindingKind::List, "cmbBxProbeMedia", "Media", {}, {}, {}, false}));
+    section->addChild(media, "Plain");
+    strength = static_cast<QSlider*>(bind({"Cast", BindingKind::Slider, "sldProbeCast", "Strength", {}, {}, {}, false}));
+    hue = static_cast<QSlider*>(
+        bind({"CaHueMaster", BindingKind::Slider, "sldProbeHue", "Hue", {}, {}, SliderNaming::Tenfold, false}));
+    strength->setRange(-10, 10);
+    hue->setRange(-10, 10);
   }
+  QString title() const override { return "Probe"; }
+  bool collectsSettings() const override { return collects; }
   void beforeConstraintCheck() override {
-    if (conflicting) conflictWidgets.insert("probe", this);
-    else conflictWidgets.clear();
+    conflicts_.clear();
+    if (conflicting) conflicts_.insert("MediaType");
   }
-  bool forceAlways = false;
-  bool conflicting = false;
+  bool enforce() override {
+    ++enforcements;
+    return Tab::enforce() || enforceAlways;
+  }
   int enforcements = 0;
+  bool enforceAlways = false;
+  bool conflicting = false;
+  bool collects = false;
+  NorButtonGroup* colour;
+  QCheckBox* staple;
+  NorCheckBoxButton* section;
+  ComboBoxEx* media;
+  QSlider* strength;
+  QSlider* hue;
 };
+
+// The shipped printer models: the queue name, the PPD built from the model definitions, the
+// filter path it prints through.
+struct Model {
+  const char* queue;
+  const char* ppd;
+  const char* path;
+};
+const Model kModelQueues[] = {
+    {"ModelC4ps", "nvc4ps.ppd", "ps"},   {"ModelC4ras", "nvc4ras.ppd", "ras"}, {"ModelC4pdf", "nvc4pdf.ppd", "pdf"},
+    {"ModelM3ps", "nvm3ps.ppd", "ps"},   {"ModelM3ras", "nvm3ras.ppd", "ras"}, {"ModelM3pdf", "nvm3pdf.ppd", "pdf"},
+};
+
+// What a job of the filter path shows for a Duplex choice.
+QByteArray duplexLine(const QString& path, const QString& choice) {
+  const QByteArray eol = path == "ras" ? "\r\n" : "\n";
+  if (choice == "DuplexNoTumble") return "@PJL SET DUPLEX=ON" + eol + "@PJL SET BINDING=LONGEDGE" + eol;
+  if (choice == "DuplexTumble") return "@PJL SET DUPLEX=ON" + eol + "@PJL SET BINDING=SHORTEDGE" + eol;
+  return "@PJL SET DUPLEX=OFF" + eol;
+}
 
 }  // namespace
 
@@ -134,343 +222,635 @@ class PanelWindowTest : public QObject {
   void init() {
     messages.clear();
     QDir(userDir()).removeRecursively();
-    runCupsProgram("lpoptions", {"-x", "PanelC500"});
-    runCupsProgram("lpoptions", {"-x", "PanelC400"});
-    qputenv("USER", "nobody");
+    for (const char* q : {"PanelC500", "PanelTwins", "Print,Room"}) runStatus("lpoptions", {"-x", q});
   }
 
   void listsTheSuitesQueuesWithTheirState() {
-    NorDialog dialog;
-    QTableWidget* table = dialog.printerTab()->printerTable();
-    for (const char* listed : {"PanelC500", "PanelC400", "PanelMono", "PanelBare"}) {
+    auto dialog = openPanel();
+    QTableWidget* table = printerPage(*dialog)->printerTable();
+    // "Print,Room" stands for a name that a comma-separated lpstat list would split.
+    for (const char* listed : {"PanelC500", "PanelMono", "PanelBare", "Print,Room", "ModelC4ps", "ModelM3pdf"}) {
       const int row = rowOf(table, listed);
       QVERIFY2(row >= 0, listed);
       QVERIFY(table->item(row, 1)->text().startsWith("file://"));
       QCOMPARE(table->item(row, 2)->text(), QString("Idle"));
     }
     for (const char* hidden : {"PanelForeign", "PanelNoId", "PanelRaw"}) QVERIFY2(rowOf(table, hidden) < 0, hidden);
-    QCOMPARE(dialog.knownPrinters(), installedPrinterNames());
-    // The first row is selected and loaded.
     QCOMPARE(table->currentRow(), 0);
-    QVERIFY(panel::currentOptionSet);
-    QCOMPARE(panel::currentOptionSet->printerName(), table->item(0, 0)->text());
-    QVERIFY(dialog.windowTitle().endsWith(" - " + table->item(0, 0)->text()));
-  }
-
-  void lpstatStatesAreClassified() {
-    const std::pair<QString, QString> cases[] = {
-        {"printer X is idle.  enabled since today", "Idle"},
-        {"Drucker X ist deaktiviert, druckt nichts", "Paused"},
-        {"printer X now printing X-12.", "Printing"},
-        {"line one\nline two", "line one\nline two"},
-    };
-    for (const auto& [output, state] : cases) QCOMPARE(classifyPrinterState(output), state);
-  }
-
-  void firstSelectionKeepsTheUsersCupsDefaults() {
-    // Defaults the user set with another tool before the panel ever saw the printer.
-    QVERIFY(runLpoptionsCall({"-p", "PanelC500", "-o", "MediaType=Labels", "-o", "Duplex=DuplexNoTumble"}));
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    const QString cfg = userDir() + "PanelC500.cfg";
-    QVERIFY(QFile::exists(cfg));
-    const QByteArray text = fileText(cfg);
-    QVERIFY2(text.contains("MediaType=Labels\n"), text.constData());
-    QVERIFY2(text.contains("Duplex=DuplexNoTumble\n"), text.constData());
-    QVERIFY(text.contains("PageSize=A4\nPageRegion=A4\n") || text.contains("PageSize=A4\n"));
-    const QString defaults = lpoptionsOf("PanelC500");
-    QVERIFY2(defaults.contains("MediaType=Labels") && defaults.contains("Duplex=DuplexNoTumble") &&
-                 defaults.contains("PageSize=A4") && defaults.contains("ColorModel=CMYK"),
-             qPrintable(defaults));
-    QVERIFY(!defaults.contains("ImageableArea") && !defaults.contains("MediaSize"));
-    // Files the filters trust: the user's directory 2750, the file 0640.
-    struct stat st {};
-    // Group lp and the set-group-id bit come from the data root.
-    QCOMPARE(stat(QFile::encodeName(userDir()).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 07777, 02750u);
-    struct stat root {};
-    QCOMPARE(stat(QFile::encodeName(kDataRoot).constData(), &root), 0);
-    QCOMPARE(st.st_gid, root.st_gid);
-    QCOMPARE(stat(QFile::encodeName(cfg).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 07777, 0640u);
-    norvik::UserFileRead status;
-    norvik::UserConfig::read(cfg.toStdString(), "nobody", &status);
-    QCOMPARE(status, norvik::UserFileRead::Read);
+    QVERIFY(dialog->session()->optionSet());
+    QCOMPARE(dialog->session()->printer(), table->item(0, 0)->text());
+    QVERIFY(dialog->windowTitle().endsWith(" - " + table->item(0, 0)->text()));
+    QVERIFY(printerPage(*dialog)->serviceStatus()->text().isEmpty());
+    // The comma name is selected and written whole.
+    selectPrinter(*dialog, "Print,Room");
+    QCOMPARE(dialog->session()->printer(), QString("Print,Room"));
+    QVERIFY(QFile::exists(userDir() + "Print,Room.cfg"));
+    QCOMPARE(cupsDefaults("Print,Room").value("PageSize"), QString("A4"));
     QVERIFY(messages.isEmpty());
   }
 
+  void windowComesUpBeforeTheScheduler() {
+    // Built and shown without a word to the scheduler; the list comes once the window is up.
+    const int before = schedulerRequests();
+    NorDialog dialog(makeCupsServices(), "nobody");
+    addPanelPages(dialog);
+    dialog.setPollInterval(0);
+    QCOMPARE(schedulerRequests(), before);
+    QCOMPARE(printerPage(dialog)->printerTable()->rowCount(), 0);
+    dialog.show();
+    QTRY_VERIFY(printerPage(dialog)->printerTable()->rowCount() > 0);
+  }
+
+  // The first fault: a user's existing CUPS defaults, and a stored Duplex, survive the
+  // first selection on the shipped models.
+  void firstSelectionKeepsWhatTheUserHad() {
+    resetUser("ModelC4ps");
+    QCOMPARE(runStatus("lpoptions", {"-p", "ModelC4ps", "-o", "MediaType=Labels", "-o", "Duplex=DuplexNoTumble"}), 0);
+    {
+      auto dialog = openPanel();
+      selectPrinter(*dialog, "ModelC4ps");
+      const QByteArray text = fileText(userDir() + "ModelC4ps.cfg");
+      QVERIFY2(text.contains("MediaType=Labels\n"), text.constData());
+      QVERIFY2(text.contains("Duplex=DuplexNoTumble\n"), text.constData());
+      QCOMPARE(widget<NorButtonGroup>(*dialog, "butGroupDuplex")->checkedIndex(), 1);
+      const QMap<QString, QString> defaults = cupsDefaults("ModelC4ps");
+      QCOMPARE(defaults.value("Duplex"), QString("DuplexNoTumble"));
+      QCOMPARE(defaults.value("MediaType"), QString("Labels"));
+      QCOMPARE(defaults.value("ColorModel"), QString("CMYK"));
+      QVERIFY(!defaults.contains("ImageableArea") && !defaults.contains("MediaSize"));
+      // Files the filters trust: the directory 2750 with the data root's group, the file 0640.
+      struct stat st {};
+      QCOMPARE(stat(QFile::encodeName(userDir()).constData(), &st), 0);
+      QCOMPARE(st.st_mode & 07777, 02750u);
+      struct stat root {};
+      QCOMPARE(stat(QFile::encodeName(kDataRoot).constData(), &root), 0);
+      QCOMPARE(st.st_gid, root.st_gid);
+      norvik::UserFileRead status;
+      norvik::UserConfig::read((userDir() + "ModelC4ps.cfg").toStdString(), "nobody", &status);
+      QCOMPARE(status, norvik::UserFileRead::Read);
+    }
+    // A stored file is read and never rewritten by selecting the printer.
+    QVERIFY(QFile::remove(userDir() + "ModelC4ps.cfg"));
+    QVERIFY(writeWholeFile(userDir() + "ModelC4ps.cfg", "Duplex=DuplexNoTumble\nColorModel=Gray\n"));
+    runStatus("lpoptions", {"-x", "ModelC4ps"});
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "ModelC4ps");
+    QCOMPARE(fileText(userDir() + "ModelC4ps.cfg"), QByteArray("Duplex=DuplexNoTumble\nColorModel=Gray\n"));
+    QCOMPARE(marked(*dialog, "Duplex"), QString("DuplexNoTumble"));
+    QCOMPARE(widget<NorButtonGroup>(*dialog, "butGroupColorModelGeneral")->checkedIndex(), 1);
+    QVERIFY(messages.isEmpty());
+  }
+
+  // Every list entry and button of the Basic page on every shipped model, in English and
+  // German: each click is applied and must reach the configuration file and the user's CUPS
+  // defaults by choice name; a job then carries the last choices to the filter.
+  void basicPageOnTheShippedModels_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("model");
+    for (const char* language : {"en", "de"})
+      for (int m = 0; m < int(std::size(kModelQueues)); ++m)
+        QTest::newRow(qPrintable(QString("%1 %2").arg(language, kModelQueues[m].queue))) << QString(language) << m;
+  }
+
+  void basicPageOnTheShippedModels() {
+    QFETCH(QString, language);
+    QFETCH(int, model);
+    const Model& m = kModelQueues[model];
+    QTranslator german;
+    if (language == "de") {
+      QVERIFY(german.load(":/strings/german"));
+      qApp->installTranslator(&german);
+    }
+    resetUser(m.queue);
+    auto dialog = openPanel();
+    selectPrinter(*dialog, m.queue);
+    auto* duplex = widget<NorButtonGroup>(*dialog, "butGroupDuplex");
+    QCOMPARE(duplex->buttons()[1]->accessibleName(), QString(language == "de" ? "Lange Kante" : "Long edge"));
+    QMap<QString, QString> chosen;
+    auto applyAndCheck = [&](const char* keyword, const QString& name) {
+      QCOMPARE(marked(*dialog, keyword), name);
+      messages.clear();
+      QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages[0].text, QString(language == "de" ? "Einstellungen übernommen." : "Settings applied."));
+      const QByteArray cfg = fileText(userDir() + m.queue + ".cfg");
+      QVERIFY2(cfg.contains(QString("%1=%2\n").arg(keyword, name).toUtf8()), cfg.constData());
+      QCOMPARE(cupsDefaults(m.queue).value(keyword), name);
+      chosen.insert(keyword, name);
+    };
+    int clicks = 0;
+    for (const char* keyword : {"PageSize", "MediaType", "InputSlot", "OutputBin"}) {
+      auto* combo = widget<ComboBoxEx>(*dialog, QByteArray("cmbBx") + keyword);
+      if (!dialog->session()->option(keyword)) {
+        QVERIFY(!combo->isEnabled());
+        QCOMPARE(combo->count(), 0);
+        continue;
+      }
+      for (int i = 0; i < combo->count(); ++i) {
+        if (!itemEnabled(combo, i)) continue;
+        const QString name = combo->itemData(i).toString();
+        combo->setCurrentIndex(i);
+        QCOMPARE(combo->currentData().toString(), name);
+        applyAndCheck(keyword, name);
+        ++clicks;
+      }
+    }
+    for (const char* keyword : {"Duplex", "ColorModel", "Coll"}) {
+      const QString object = keyword == QString("Duplex") ? "butGroupDuplex"
+                             : keyword == QString("ColorModel") ? "butGroupColorModelGeneral"
+                                                                : "butGroupCol";
+      auto* group = widget<NorButtonGroup>(*dialog, qPrintable(object));
+      kOption* option = dialog->session()->option(keyword);
+      if (!option) continue;
+      if (!group->isEnabled()) {
+        // A read-only group (one choice) still goes out by name.
+        applyAndCheck(keyword, marked(*dialog, keyword));
+        continue;
+      }
+      for (int i = 0; i < group->buttons().size(); ++i) {
+        QPushButton* button = group->buttons()[i];
+        if (!button->isEnabled()) continue;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(group->checkedIndex(), i);
+        const QString name = marked(*dialog, keyword);
+        QVERIFY2(group->choiceNames(i).contains(name), qPrintable(name));
+        applyAndCheck(keyword, name);
+        ++clicks;
+      }
+    }
+    QVERIFY(clicks > 5);
+    QVERIFY(chosen.contains("Duplex") && chosen.contains("ColorModel"));
+    if (language == "de") qApp->removeTranslator(&german);
+
+    // A job of this user, with the user's CUPS defaults as lp sends them.
+    std::vector<std::pair<std::string, std::string>> options;
+    const QMap<QString, QString> defaults = cupsDefaults(m.queue);
+    for (auto it = defaults.begin(); it != defaults.end(); ++it)
+      if (dialog->session()->option(it.key()) && dialog->session()->option(it.key())->isPpdOption())
+        options.emplace_back(it.key().toStdString(), it.value().toStdString());
+    harness::PrintedJob job;
+    try {
+      job = harness::printFile(m.queue, harness::fixturePath("docs/sample-3page.ps"), options, "Panel job");
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
+    }
+    QVERIFY2(job.completed, job.errorLogTail.c_str());
+    if (QString(m.path) == "ps") {
+      for (auto it = chosen.begin(); it != chosen.end(); ++it) {
+        const std::string feature = ("%%BeginFeature: *" + it.key() + " " + it.value()).toStdString();
+        QVERIFY2(job.output.find(feature) != std::string::npos, feature.c_str());
+      }
+    } else {
+      const QByteArray line = duplexLine(m.path, chosen.value("Duplex"));
+      QVERIFY2(job.output.find(line.constData()) != std::string::npos, line.constData());
+      const bool colour = chosen.value("ColorModel") == "CMYK" || chosen.value("ColorModel") == "RGB";
+      const QByteArray mode = QByteArray("@PJL SET KCOLORMODE=") + (colour ? "COLOR" : "MONO") +
+                              (QString(m.path) == "ras" ? "\r\n" : "\n");
+      QVERIFY2(job.output.find(mode.constData()) != std::string::npos, mode.constData());
+    }
+  }
+
+  // Two choices with the same text stay two choices.
+  void choicesWithTheSameText() {
+    QVERIFY(QDir().mkpath(userDir()));
+    QVERIFY(chmod(QFile::encodeName(userDir()).constData(), 02750) == 0);
+    QVERIFY(writeWholeFile(userDir() + "PanelTwins.cfg", "ColorModel=RGB\nMediaType=Recycled\n"));
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelTwins");
+    auto* media = widget<ComboBoxEx>(*dialog, "cmbBxMediaType");
+    QCOMPARE(itemNames(media), QStringList({"Plain", "Recycled"}));
+    QCOMPARE(media->currentData().toString(), QString("Recycled"));
+    QCOMPARE(media->currentText(), QString("Plain"));
+    auto* colour = widget<NorButtonGroup>(*dialog, "butGroupColorModelGeneral");
+    QCOMPARE(colour->checkedIndex(), 0);
+    QCOMPARE(marked(*dialog, "ColorModel"), QString("RGB"));
+    dialog->slotButtonApply();
+    const QByteArray cfg = fileText(userDir() + "PanelTwins.cfg");
+    QVERIFY2(cfg.contains("ColorModel=RGB\n") && cfg.contains("MediaType=Recycled\n"), cfg.constData());
+    choose(media, "Plain");
+    QTest::mouseClick(colour->buttons()[1], Qt::LeftButton);
+    QCOMPARE(marked(*dialog, "ColorModel"), QString("Gray"));
+    dialog->slotButtonApply();
+    QCOMPARE(cupsDefaults("PanelTwins").value("MediaType"), QString("Plain"));
+    QCOMPARE(cupsDefaults("PanelTwins").value("ColorModel"), QString("Gray"));
+  }
+
   void basicPageFollowsThePpd() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    auto* size = widget<ComboBoxEx>(dialog, "cmbBxPageSize");
-    QCOMPARE(itemTexts(size).join(","), QString("A4,Letter,A5,Statement,A3"));
-    QVERIFY(!itemTexts(widget<ComboBoxEx>(dialog, "cmbBxMediaType")).contains("Custom Media"));
-    QCOMPARE(widget<QLabel>(dialog, "lblPageSize")->text(), QString("Print size:"));
-    QCOMPARE(widget<QLabel>(dialog, "lblMediaType")->text(), QString("Media Type:"));
-    QCOMPARE(widget<QLabel>(dialog, "lblOutputBin")->text(), QString("Destination:"));
-    auto* color = widget<NorButtonGroup>(dialog, "butGroupColorModelGeneral");
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    auto* size = widget<ComboBoxEx>(*dialog, "cmbBxPageSize");
+    QCOMPARE(itemNames(size).join(","), QString("A4,Letter,A5,Statement,A3"));
+    QVERIFY(!itemNames(widget<ComboBoxEx>(*dialog, "cmbBxMediaType")).contains("Custom"));
+    QCOMPARE(widget<QLabel>(*dialog, "lblPageSize")->text(), QString("&Print size:"));
+    QCOMPARE(widget<QLabel>(*dialog, "lblMediaType")->text(), QString("Media Type:"));
+    QCOMPARE(widget<QLabel>(*dialog, "lblOutputBin")->text(), QString("D&estination:"));
+    auto* color = widget<NorButtonGroup>(*dialog, "butGroupColorModelGeneral");
     QCOMPARE(color->checkedText(), QString("Full color"));
     QVERIFY(color->isEnabled());
     // The installed stapler and the missing feeder: A3 needs the feeder.
     QVERIFY(!itemEnabled(size, "A3"));
     QVERIFY(itemEnabled(size, "A5"));
-    // The printer page shows the installable options read-only.
-    QVERIFY(dialog.findChild<QCheckBox*>("chkBxOption17"));
-    QVERIFY(!dialog.findChild<QCheckBox*>("chkBxOption17")->isEnabled());
-    QCOMPARE(dialog.findChild<ComboBoxEx*>("cmbBxOption18")->currentText(), QString("None"));
-    QVERIFY(!dialog.findChild<ComboBoxEx*>("cmbBxOption18")->isEnabled());
+    // The printer page shows the installable options read-only, with the root warning.
+    QVERIFY(!widget<QCheckBox>(*dialog, "chkBxOption17")->isEnabled());
+    QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxOption18")->currentData().toString(), QString("None"));
+    QVERIFY(!printerPage(*dialog)->rootWarning()->isHidden());
 
-    // A printer with no output bin and a colour option offering Gray only.
-    selectPrinter(dialog, "PanelMono");
-    QVERIFY(!dialog.findChild<QCheckBox*>("chkBxOption17"));  // the previous printer's widgets are gone
-    QVERIFY(!widget<ComboBoxEx>(dialog, "cmbBxOutputBin")->isEnabled());
-    QCOMPARE(widget<QLabel>(dialog, "lblOutputBin")->text(), QString("Destination:"));
+    // A printer with no output bin and a colour option offering Gray only: the previous
+    // printer's bin is not left showing, and there is no root warning without installable options.
+    selectPrinter(*dialog, "PanelMono");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog->findChild<QCheckBox*>("chkBxOption17"));
+    QVERIFY(printerPage(*dialog)->rootWarning()->isHidden());
+    auto* bin = widget<ComboBoxEx>(*dialog, "cmbBxOutputBin");
+    QVERIFY(!bin->isEnabled());
+    QCOMPARE(bin->count(), 0);
+    QCOMPARE(widget<QLabel>(*dialog, "lblOutputBin")->text(), QString("D&estination:"));
     QCOMPARE(color->checkedText(), QString("Black & white"));
     QVERIFY(!color->isEnabled());
-    const QStringList collected = settingKeys(dialog);
-    QVERIFY(!collected.contains("OutputBin"));
-    QVERIFY(collected.contains("ColorModel"));
+    QStringList keys;
+    for (const auto& entry : dialog->collectAllSettings()) keys << entry.first;
+    QVERIFY(!keys.contains("OutputBin"));
+    QVERIFY(keys.contains("ColorModel"));
+    QVERIFY(!keys.contains("Option17"));  // the printer page is never collected
 
     // A printer without any option: the Basic page is unavailable, nothing is collected.
-    selectPrinter(dialog, "PanelBare");
-    QVERIFY(panel::currentOptionSet);
-    QVERIFY(!dialog.generalTab()->isAvailable());
-    QVERIFY(!dialog.tabWidget()->isTabEnabled(dialog.tabWidget()->indexOf(dialog.generalTab())));
-    QVERIFY(dialog.collectAllSettings().isEmpty());
+    selectPrinter(*dialog, "PanelBare");
+    QVERIFY(dialog->session()->optionSet());
+    QVERIFY(!basicPage(*dialog)->isAvailable());
+    QVERIFY(!dialog->tabWidget()->isTabEnabled(1));
+    QVERIFY(dialog->collectAllSettings().isEmpty());
   }
 
   void constraintsForceBlockedValues() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    auto* media = widget<ComboBoxEx>(dialog, "cmbBxMediaType");
-    auto* bin = widget<ComboBoxEx>(dialog, "cmbBxOutputBin");
-    auto* slot = widget<ComboBoxEx>(dialog, "cmbBxInputSlot");
-    choose(bin, "Face Up Tray");
-    QCOMPARE(dialog.lastConstraintPasses(), 1);
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    auto* media = widget<ComboBoxEx>(*dialog, "cmbBxMediaType");
+    auto* bin = widget<ComboBoxEx>(*dialog, "cmbBxOutputBin");
+    auto* slot = widget<ComboBoxEx>(*dialog, "cmbBxInputSlot");
+    choose(bin, "Face");
+    QCOMPARE(dialog->lastConstraintPasses(), 1);
     // Labels (stronger) block the face-up tray: the bin gives way and the check runs again.
     choose(media, "Labels");
-    QCOMPARE(bin->currentText(), QString("Top Tray"));
-    QVERIFY(!itemEnabled(bin, "Face Up Tray"));
-    QCOMPARE(dialog.lastConstraintPasses(), 2);
-    QCOMPARE(panel::currentOptionSet->findOption("OutputBin")->markedChoice()->name(), QString("Top"));
+    QCOMPARE(bin->currentData().toString(), QString("Top"));
+    QVERIFY(!itemEnabled(bin, "Face"));
+    QCOMPARE(dialog->lastConstraintPasses(), 2);
+    QCOMPARE(marked(*dialog, "OutputBin"), QString("Top"));
     // Manual feed (stronger still) blocks labels in turn.
-    choose(slot, "Manual Feed");
-    QCOMPARE(media->currentText(), QString("Plain"));
+    choose(slot, "Manual");
+    QCOMPARE(media->currentData().toString(), QString("Plain"));
     QVERIFY(!itemEnabled(media, "Labels"));
-    QVERIFY(itemEnabled(bin, "Face Up Tray"));
-    // Without a storage device short-edge duplex is blocked (a constraint derived from
-    // collation); long edge is free and clicking it marks it.
-    auto* duplex = widget<NorButtonGroup>(dialog, "butGroupDuplex");
+    QVERIFY(itemEnabled(bin, "Face"));
+    // Without a storage device short-edge duplex is blocked (derived from collation).
+    auto* duplex = widget<NorButtonGroup>(*dialog, "butGroupDuplex");
     QVERIFY(!duplex->buttons()[2]->isEnabled());
     QVERIFY(duplex->buttons()[1]->isEnabled());
-    duplex->buttons()[1]->click();
-    QCOMPARE(duplex->checkedText(), QString("Long edge"));
-    QCOMPARE(panel::currentOptionSet->findOption("Duplex")->markedChoice()->name(), QString("DuplexNoTumble"));
-    QVERIFY(widget<NorButtonGroup>(dialog, "butGroupCol")->isEnabled());
-    QVERIFY(dialog.applyAllowed());
-    QVERIFY(dialog.applyButton()->isEnabled());
+    QTest::mouseClick(duplex->buttons()[1], Qt::LeftButton);
+    QCOMPARE(marked(*dialog, "Duplex"), QString("DuplexNoTumble"));
+    QVERIFY(dialog->applyAllowed() && dialog->applyButton()->isEnabled());
   }
 
-  void theCheckStopsAfterElevenForcingPasses() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    auto* probe = new ProbeTab(&dialog);
-    dialog.appendTab(probe);
-    probe->forceAlways = true;
-    dialog.setConstraints();
-    QCOMPARE(dialog.lastConstraintPasses(), 11);
+  void checkStopsAfterElevenForcingPassesAndConflictsBlockApply() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    auto* probe = new ProbePage(dialog->session());
+    dialog->addPage(probe);
+    probe->enforceAlways = true;
+    dialog->setConstraints();
+    QCOMPARE(dialog->lastConstraintPasses(), 11);
     QCOMPARE(probe->enforcements, 11);
-    probe->forceAlways = false;
-    probe->enforcements = 0;
-    dialog.setConstraints();
-    QCOMPARE(dialog.lastConstraintPasses(), 1);
-    // A page's own conflict disables OK, Apply and Save As, and shows the page's conflict icon.
+    probe->enforceAlways = false;
+    dialog->setConstraints();
+    QCOMPARE(dialog->lastConstraintPasses(), 1);
+    // A page's own conflict disables OK and Apply and shows a marker beside the label; the
+    // label's text is left alone.
+    const QString label = widget<QLabel>(*dialog, "lblMediaType")->text();
     probe->conflicting = true;
-    dialog.setConstraints();
-    QVERIFY(!dialog.applyAllowed());
-    QVERIFY(!dialog.applyButton()->isEnabled() && !dialog.okButton()->isEnabled());
-    QVERIFY(!dialog.saveAsButton()->isEnabled());
-    // Choosing the printer again keeps the check's verdict.
-    selectPrinter(dialog, "PanelMono");
-    QVERIFY(!dialog.applyButton()->isEnabled());
+    dialog->setConstraints();
+    QVERIFY(!dialog->applyAllowed());
+    QVERIFY(!dialog->applyButton()->isEnabled() && !dialog->okButton()->isEnabled());
+    QVERIFY(!probe->markerFor("MediaType")->isHidden());
+    QCOMPARE(widget<QLabel>(*dialog, "lblMediaType")->text(), label);
     probe->conflicting = false;
-    dialog.setConstraints();
-    QVERIFY(dialog.applyButton()->isEnabled() && dialog.okButton()->isEnabled() && dialog.saveAsButton()->isEnabled());
+    dialog->setConstraints();
+    QVERIFY(probe->markerFor("MediaType")->isHidden());
+    QVERIFY(dialog->applyButton()->isEnabled() && dialog->okButton()->isEnabled());
   }
 
-  void applyReachesTheFilter() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC400");
-    choose(widget<ComboBoxEx>(dialog, "cmbBxPageSize"), "A5");
-    choose(widget<ComboBoxEx>(dialog, "cmbBxInputSlot"), "Cassette 1");
-    choose(widget<ComboBoxEx>(dialog, "cmbBxMediaType"), "Thick");
-    messages.clear();
-    QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].title, QString("Success"));
-    QCOMPARE(messages[0].text, QString("Settings applied."));
-    // Edits and selection survive the list refresh of Apply.
-    QCOMPARE(dialog.printerTab()->selectedPrinter(), QString("PanelC400"));
-    QCOMPARE(widget<ComboBoxEx>(dialog, "cmbBxPageSize")->currentText(), QString("A5"));
-
-    const QByteArray cfg = fileText(userDir() + "PanelC400.cfg");
-    for (const char* line : {"PageSize=A5\n", "PageRegion=A5\n", "ImageableArea=A5\n", "PaperDimension=A5\n",
-                             "MediaSize=A5\n", "InputSlot=Tray1\n", "MediaType=Thick\n"})
-      QVERIFY2(cfg.contains(line), line);
-    const QString defaults = lpoptionsOf("PanelC400");
-    for (const char* option : {"PageSize=A5", "PageRegion=A5", "InputSlot=Tray1", "MediaType=Thick"})
-      QVERIFY2(defaults.contains(option), qPrintable(defaults));
-    QVERIFY2(!defaults.contains("MediaSize") && !defaults.contains("ImageableArea"), qPrintable(defaults));
-
-    // A job of this user takes the user's CUPS defaults, as lp does, and norfilter gets them.
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, "PanelC400", nullptr);
-    QVERIFY(dest);
-    std::vector<std::pair<std::string, std::string>> options;
-    for (int i = 0; i < dest->num_options; ++i) {
-      const std::string name = dest->options[i].name;
-      if (name == "PageSize" || name == "InputSlot" || name == "MediaType" || name == "PageRegion")
-        options.emplace_back(name, dest->options[i].value);
-    }
-    cupsFreeDests(1, dest);
-    QCOMPARE(options.size(), size_t(4));
-    harness::PrintedJob job;
-    try {
-      job = harness::printFile("PanelC400", harness::fixturePath("docs/sample-3page.ps"), options, "Panel job");
-    } catch (const std::exception& e) {
-      QFAIL(e.what());
-    }
-    QVERIFY2(job.completed, job.errorLogTail.c_str());
-    for (const char* feature : {"%%BeginFeature: *PageSize A5", "%%BeginFeature: *InputSlot Tray1",
-                                "%%BeginFeature: *MediaType Thick"})
-      QVERIFY2(job.output.find(feature) != std::string::npos, feature);
-    QVERIFY(job.output.find("@PJL SET USERNAME=\"nobody\"") != std::string::npos);
+  // Two widgets bound to one keyword show one model value, whichever is clicked.
+  void widgetsOfOneKeywordShowOneValue() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    auto* probe = new ProbePage(dialog->session());
+    dialog->addPage(probe);
+    selectPrinter(*dialog, "PanelMono");
+    selectPrinter(*dialog, "PanelC500");
+    auto* general = widget<NorButtonGroup>(*dialog, "butGroupColorModelGeneral");
+    QCOMPARE(probe->colour->checkedIndex(), 0);
+    QTest::mouseClick(general->buttons()[1], Qt::LeftButton);
+    QCOMPARE(probe->colour->checkedIndex(), 1);
+    QCOMPARE(marked(*dialog, "ColorModel"), QString("Gray"));
+    QTest::mouseClick(probe->colour->buttons()[0], Qt::LeftButton);
+    QCOMPARE(general->checkedIndex(), 0);
+    QCOMPARE(marked(*dialog, "ColorModel"), QString("CMYK"));
   }
 
-  void applyWithoutPrinterOrWithFailingLpoptions() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    // lpoptions that exits non-zero: an error box only, never the success box.
+  // The framework on a page of every widget kind: slider naming, a switch whose True is
+  // blocked, a section whose child takes its pair choice while the section is off.
+  void everyWidgetKindBindsByName() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    kOptionSet* set = dialog->session()->optionSet();
+    auto hue = std::make_unique<kOption>("CaHueMaster", "Hue", false);
+    for (const char* n : {"0", "30", "-20"}) hue->addChoice(n, n);
+    set->insert(std::move(hue));
+    auto cast = std::make_unique<kOption>("Cast", "Strength", false);
+    for (const char* n : {"0", "5.0", "-3.0"}) cast->addChoice(n, n);
+    set->insert(std::move(cast));
+    auto section = std::make_unique<kOption>("cProbe", "Probe section", false);
+    for (const char* n : {"False", "True"}) section->addChoice(n, n);
+    set->insert(std::move(section));
+    auto* probe = new ProbePage(dialog->session());
+    probe->collects = true;
+    dialog->addPage(probe);
+    dialog->printerChanged();
+    const std::tuple<QSlider*, int, const char*, const char*> sliders[] = {
+        {probe->strength, 0, "Cast", "0"}, {probe->strength, 5, "Cast", "5.0"},
+        {probe->strength, -3, "Cast", "-3.0"}, {probe->hue, 3, "CaHueMaster", "30"}};
+    for (const auto& [slider, value, keyword, name] : sliders) {
+      slider->setValue(value);
+      QCOMPARE(probe->widgetValue(keyword), QString(name));
+      QCOMPARE(marked(*dialog, keyword), QString(name));
+    }
+    // Staple switch: its True blocked by booklet and simplex, so it is unchecked and disabled.
+    probe->staple->setChecked(true);
+    QCOMPARE(marked(*dialog, "cStpl"), QString("True"));
+    set->markChoice("KCBooklet", "Left");
+    set->markChoice("Duplex", "None");
+    QVERIFY(probe->enforce());
+    QVERIFY(!probe->staple->isChecked() && !probe->staple->isEnabled());
+    QCOMPARE(marked(*dialog, "cStpl"), QString("False"));
+    QVERIFY(!probe->enforce());
+    // The section: on, its list marks what it shows; off, the pair choice is marked and
+    // collected, and the pair choice is not offered in the list.
+    QVERIFY(!itemNames(probe->media).contains("Plain"));
+    probe->section->setEnabled(true);
+    probe->section->setChecked(true);
+    QVERIFY(probe->section->isChecked());
+    choose(probe->media, "Transparency");
+    QCOMPARE(marked(*dialog, "MediaType"), QString("Transparency"));
+    probe->section->setChecked(false);
+    QCOMPARE(marked(*dialog, "MediaType"), QString("Plain"));
+    QCOMPARE(probe->collectSettings().value("MediaType"), QString("Plain"));
+    QCOMPARE(probe->collectSettings().value("cProbe"), QString("False"));
+    QVERIFY(!probe->media->isEnabled());
+  }
+
+  void applyIsBothOrNeither() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    const QByteArray before = fileText(userDir() + "PanelC500.cfg");
+    QVERIFY(before.contains("PageSize=A4\n"));
+    choose(widget<ComboBoxEx>(*dialog, "cmbBxPageSize"), "Letter");
+    // lpoptions that exits non-zero: an error box only, and the file keeps its old content.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(kWork + "/failing-bin") + ":" + path);
     messages.clear();
-    dialog.slotButtonApply();
+    dialog->slotButtonApply();
     qputenv("PATH", path);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QString("Error"));
     QCOMPARE(messages[0].text, QString("Error: Printer does not exist or lpoptions failed."));
-    QCOMPARE(dialog.tabWidget()->currentIndex(), 0);
-    // No printer selected.
-    dialog.unselectPrinters();
-    QVERIFY(!panel::currentOptionSet);
-    QVERIFY(!dialog.applyButton()->isEnabled());
+    QCOMPARE(fileText(userDir() + "PanelC500.cfg"), before);
+    QCOMPARE(cupsDefaults("PanelC500").value("PageSize"), QString("A4"));
+    // With a working lpoptions both change.
     messages.clear();
-    dialog.slotButtonApply();
+    dialog->slotButtonApply();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QString("Settings applied."));
+    QVERIFY(fileText(userDir() + "PanelC500.cfg").contains("PageSize=Letter\n"));
+    QCOMPARE(cupsDefaults("PanelC500").value("PageSize"), QString("Letter"));
+    // No printer selected.
+    dialog->unselectPrinters();
+    QVERIFY(!dialog->session()->optionSet());
+    QVERIFY(!dialog->applyButton()->isEnabled());
+    messages.clear();
+    dialog->slotButtonApply();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].text, QString("Select a printer."));
   }
 
-  void unreadablePpdAtApplyWritesNothing() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    QFile::remove(userDir() + "PanelRaw.cfg");
-    // A queue without a PPD stands for one whose PPD cannot be fetched.
-    kOptionSet* set = panel::currentOptionSet;
-    set->setPrinterName("PanelRaw");
-    messages.clear();
-    QVERIFY(!dialog.writeTolpoptions());
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].text, QString("The printer's PPD file could not be read. No settings were saved."));
-    QVERIFY(!QFile::exists(userDir() + "PanelRaw.cfg"));
-    QVERIFY(!lpoptionsOf("PanelRaw").contains("PageSize"));
-    set->setPrinterName("PanelC500");
+  // A key the panel set before and no longer collects is removed from the CUPS defaults; a
+  // value with blanks reaches lpoptions whole.
+  void clearedKeysAreRemovedAndBlanksKept() {
+    QVERIFY(QDir().mkpath(userDir()));
+    QVERIFY(chmod(QFile::encodeName(userDir()).constData(), 02750) == 0);
+    QVERIFY(writeWholeFile(userDir() + "PanelTwins.cfg", "Resolution=1200dpi\nPageSize=A4\n"));
+    QCOMPARE(runStatus("lpoptions", {"-p", "PanelTwins", "-o", "Resolution=1200dpi"}), 0);
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelTwins");
+    // No page binds Resolution: its stored choice is still the one the model holds.
+    QCOMPARE(marked(*dialog, "Resolution"), QString("1200dpi"));
+    dialog->slotButtonApply();
+    QVERIFY(!cupsDefaults("PanelTwins").contains("Resolution"));
+    QVERIFY(!fileText(userDir() + "PanelTwins.cfg").contains("Resolution"));
+    const ApplyPlan plan = buildApplyPlan({{"MediaType", "Plain Paper"}}, {"MediaType"}, {});
+    QString error;
+    QVERIFY2(dialog->session()->services().runLpoptions(plan.lpoptionsArguments("PanelTwins"), &error),
+             qPrintable(error));
+    const QMap<QString, QString> defaults = cupsDefaults("PanelTwins");
+    QCOMPARE(defaults.value("MediaType"), QString("Plain Paper"));
+    QVERIFY(!defaults.contains("Paper"));
   }
 
-  void deletedQueueIsDetected() {
-    addQueueAsUser("PanelGone", kFixtures + "/panel-c500-ps.ppd");
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelGone");
-    QVERIFY(panel::currentOptionSet);
-    QCOMPARE(runCupsProgramStatus("lpadmin", {"-x", "PanelGone"}), 0);
+  void queuesComingAndGoing() {
+    QCOMPARE(runStatus("lpadmin", {"-p", "PanelGone", "-E", "-v", "file:///dev/null", "-P",
+                                   kFixtures + "/panel-c500-ps.ppd"}), 0);
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelGone");
+    QCOMPARE(runStatus("lpadmin", {"-x", "PanelGone"}), 0);
     messages.clear();
-    // The next constraint check (any widget change) notices it, clears the selection and reloads.
-    choose(widget<ComboBoxEx>(dialog, "cmbBxPageSize"), "Letter");
+    // A click asks nothing of the scheduler; the periodic check (or Refresh) notices.
+    choose(widget<ComboBoxEx>(*dialog, "cmbBxPageSize"), "Letter");
+    QVERIFY(messages.isEmpty());
+    QTest::mouseClick(printerPage(*dialog)->refreshButton(), Qt::LeftButton);
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].text, QString("It looks like your installed printers have changed.\nReloading list now."));
-    QVERIFY(!panel::currentOptionSet);
-    QVERIFY(rowOf(dialog.printerTab()->printerTable(), "PanelGone") < 0);
-    QCOMPARE(dialog.printerTab()->printerTable()->currentRow(), -1);
-    QVERIFY(!dialog.applyButton()->isEnabled());
-    QCOMPARE(dialog.knownPrinters(), installedPrinterNames());
-    // A queue added elsewhere while a printer stays selected: the list follows, the selection stays.
-    selectPrinter(dialog, "PanelC500");
-    kOptionSet* before = panel::currentOptionSet;
-    addQueueAsUser("PanelNew", kFixtures + "/panel-c500-ps.ppd");
+    QVERIFY(!dialog->session()->optionSet());
+    QVERIFY(rowOf(printerPage(*dialog)->printerTable(), "PanelGone") < 0);
+    QVERIFY(!dialog->applyButton()->isEnabled());
+    // A queue added while the window is open appears by itself; the selection and its edits stay.
+    selectPrinter(*dialog, "PanelC500");
+    choose(widget<ComboBoxEx>(*dialog, "cmbBxPageSize"), "A5");
+    kOptionSet* before = dialog->session()->optionSet();
+    dialog->setPollInterval(100);
+    QCOMPARE(runStatus("lpadmin", {"-p", "PanelNew", "-E", "-v", "file:///dev/null", "-P",
+                                   kFixtures + "/panel-c500-ps.ppd"}), 0);
     messages.clear();
-    dialog.setConstraints();
+    QTRY_VERIFY(rowOf(printerPage(*dialog)->printerTable(), "PanelNew") >= 0);
     QVERIFY(messages.isEmpty());
-    QVERIFY(rowOf(dialog.printerTab()->printerTable(), "PanelNew") >= 0);
-    QCOMPARE(dialog.printerTab()->selectedPrinter(), QString("PanelC500"));
-    QCOMPARE(panel::currentOptionSet, before);
-    runCupsProgramStatus("lpadmin", {"-x", "PanelNew"});
+    QCOMPARE(dialog->session()->printer(), QString("PanelC500"));
+    QCOMPARE(dialog->session()->optionSet(), before);
+    QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxPageSize")->currentData().toString(), QString("A5"));
+    dialog->setPollInterval(0);
+    runStatus("lpadmin", {"-x", "PanelNew"});
+  }
+
+  // A scheduler that stops and comes back: the panel says so, keeps the list, the selection
+  // and the edits, and carries on when it answers again.
+  void schedulerThatStopsAndComesBack() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    choose(widget<ComboBoxEx>(*dialog, "cmbBxPageSize"), "A5");
+    const int rows = printerPage(*dialog)->printerTable()->rowCount();
+    const QByteArray server = cupsServer();
+    cupsSetServer(QByteArray(kWork.toUtf8() + "/no-scheduler.sock").constData());
+    QTest::mouseClick(printerPage(*dialog)->refreshButton(), Qt::LeftButton);
+    cupsSetServer(server.constData());
+    QCOMPARE(printerPage(*dialog)->serviceStatus()->text(), QString("Print service unreachable"));
+    QCOMPARE(printerPage(*dialog)->printerTable()->rowCount(), rows);
+    QCOMPARE(dialog->session()->printer(), QString("PanelC500"));
+    QVERIFY(messages.isEmpty());
+    QTest::mouseClick(printerPage(*dialog)->refreshButton(), Qt::LeftButton);
+    QVERIFY(printerPage(*dialog)->serviceStatus()->text().isEmpty());
+    QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxPageSize")->currentData().toString(), QString("A5"));
+    messages.clear();
+    dialog->slotButtonApply();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(cupsDefaults("PanelC500").value("PageSize"), QString("A5"));
+  }
+
+  void schedulerTrafficOfAClick() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    auto* media = widget<ComboBoxEx>(*dialog, "cmbBxMediaType");
+    int before = schedulerRequests();
+    choose(media, "Labels");
+    QTest::mouseClick(widget<NorButtonGroup>(*dialog, "butGroupDuplex")->buttons()[0], Qt::LeftButton);
+    QCOMPARE(schedulerRequests() - before, 0);
+    // Selecting the selected printer's row again (another column) changes nothing either.
+    QTableWidget* table = printerPage(*dialog)->printerTable();
+    kOptionSet* set = dialog->session()->optionSet();
+    before = schedulerRequests();
+    table->setCurrentCell(table->currentRow(), 2);
+    QCOMPARE(dialog->session()->optionSet(), set);
+    QCOMPARE(schedulerRequests() - before, 0);
+    // A printer's PPD is fetched once: going back to a printer seen before fetches nothing.
+    const QString log = QString::fromStdString(harness::cupsStateDir()) + "/log/access_log";
+    const int fetched = fileText(log).count("/printers/PanelC500.ppd");
+    QVERIFY(fetched > 0);
+    selectPrinter(*dialog, "PanelMono");
+    selectPrinter(*dialog, "PanelC500");
+    QCOMPARE(fileText(log).count("/printers/PanelC500.ppd"), fetched);
   }
 
   void storedValuesAndBadInput() {
     QVERIFY(QDir().mkpath(userDir()));
     chmod(QFile::encodeName(userDir()).constData(), 02750);
-    QFile f(userDir() + "PanelC500.cfg");
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("garbage line\n\x00\x01\xff binary\nNoSuchOption=1\nPageSize=Letter\nMediaType=NotAChoice\n"
-                       "=\n===PageSize=A3\n",
-                       86));
-    f.close();
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    QCOMPARE(widget<ComboBoxEx>(dialog, "cmbBxPageSize")->currentText(), QString("Letter"));
-    QCOMPARE(widget<ComboBoxEx>(dialog, "cmbBxMediaType")->currentText(), QString("Plain"));  // PPD default
-    // An existing file is not rewritten by selecting the printer.
+    QVERIFY(writeWholeFile(userDir() + "PanelC500.cfg",
+                           QByteArray("garbage line\n\x00\x01\xff binary\nNoSuchOption=1\nPageSize=Letter\n"
+                                      "MediaType=NotAChoice\n=\n===PageSize=A3\n",
+                                      86)));
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxPageSize")->currentData().toString(), QString("Letter"));
+    QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxMediaType")->currentData().toString(), QString("Plain"));
     QVERIFY(fileText(userDir() + "PanelC500.cfg").startsWith("garbage line\n"));
-    // Selecting another column of the same row changes nothing.
-    kOptionSet* set = panel::currentOptionSet;
-    QTableWidget* table = dialog.printerTab()->printerTable();
-    table->setCurrentCell(table->currentRow(), 2);
-    QCOMPARE(panel::currentOptionSet, set);
   }
 
-  void missingUserAndForeignDirectory() {
-    // Without USER the account of the process names the directory.
-    qunsetenv("USER");
-    {
-      NorDialog dialog;
-      QCOMPARE(panel::userDirectory, userDir());
-    }
-    // A directory of that name owned by someone else is never written to.
-    qputenv("USER", "panel-foreign-owner");
-    NorDialog dialog;
-    messages.clear();
-    selectPrinter(dialog, "PanelC500");
+  // Files another account planted: a FIFO named after a printer inside a directory of the
+  // user's name that it created. One clear message, no hang, nothing read or written.
+  void plantedDirectoryAndFifo() {
+    const QString planted = kDataRoot + "/" + kForeignUser + "/PanelC500.cfg";
+    struct stat st {};
+    QVERIFY(lstat(QFile::encodeName(planted).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    QElapsedTimer timer;
+    timer.start();
+    auto dialog = openPanel(kForeignUser);
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].text.contains("cannot be made yours"), qPrintable(messages[0].text));
-    QVERIFY(!QFile::exists(kDataRoot + "/panel-foreign-owner/PanelC500.cfg"));
-    QVERIFY(!lpoptionsOf("PanelC500").contains("PageSize"));
+    QVERIFY2(messages[0].text.contains("is not yours"), qPrintable(messages[0].text));
+    selectPrinter(*dialog, "PanelC500");
+    QVERIFY(dialog->session()->optionSet());
+    QVERIFY(!dialog->session()->configExists());
+    QVERIFY(timer.elapsed() < 20000);
+    QCOMPARE(messages.size(), 1);  // the first selection writes nothing and says nothing more
+    dialog->slotButtonApply();
+    // Apply asks the privileged helper to move the directory aside; without polkit here it
+    // cannot, and nothing is written.
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[1].text.contains("cannot be made yours"), qPrintable(messages[1].text));
+    QVERIFY(lstat(QFile::encodeName(planted).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    QVERIFY(!cupsDefaults("PanelC500").contains("PageSize"));
+    // A FIFO in the user's own directory is not read either.
+    QVERIFY(QDir().mkpath(userDir()));
+    chmod(QFile::encodeName(userDir()).constData(), 02750);
+    QCOMPARE(mkfifo(QFile::encodeName(userDir() + "PanelMono.cfg").constData(), 0600), 0);
+    auto own = openPanel();
+    selectPrinter(*own, "PanelMono");
+    QVERIFY(own->session()->optionSet());
   }
 
-  void colourGroupsAreMirrored() {
-    NorDialog dialog;
-    NorButtonGroup imaging("Imaging");
-    imaging.addButton("Full color", ":/icons/color");
-    imaging.addButton("Black & white", ":/icons/monochrome");
-    dialog.setImagingColorGroup(&imaging);
-    selectPrinter(dialog, "PanelC500");
-    auto* general = widget<NorButtonGroup>(dialog, "butGroupColorModelGeneral");
-    general->buttons()[1]->click();
-    QCOMPARE(imaging.checkedIndex(), 1);
-    QCOMPARE(panel::currentOptionSet->findOption("ColorModel")->markedChoice()->name(), QString("Gray"));
-    general->buttons()[0]->click();
-    QCOMPARE(imaging.checkedIndex(), 0);
+  void keyboardAndScreenReaders() {
+    auto dialog = openPanel();
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTableWidget* table = printerPage(*dialog)->printerTable();
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    // The arrow keys change the printer; Tab leaves the table.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(dialog->session()->printer(), table->item(1, 0)->text());
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != table);
+    // OK, Apply and Cancel are reached with Tab from the table.
+    QSet<QAbstractButton*> reached;
+    for (int i = 0; i < 60; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) reached.insert(b);
+    }
+    for (QAbstractButton* b : dialog->buttonBox()->buttons()) QVERIFY2(reached.contains(b), qPrintable(b->text()));
+    // Return in a field neither applies nor closes.
+    dialog->tabWidget()->setCurrentIndex(1);
+    auto* size = widget<ComboBoxEx>(*dialog, "cmbBxPageSize");
+    size->setFocus();
+    messages.clear();
+    QTest::keyClick(size, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(messages.isEmpty());
+    // Labels lead to their fields; accessible names are texts people read.
+    QCOMPARE(widget<QLabel>(*dialog, "lblPageSize")->buddy(), static_cast<QWidget*>(size));
+    QCOMPARE(size->accessibleName(), QString("Print size"));
+    QCOMPARE(widget<NorButtonGroup>(*dialog, "butGroupDuplex")->buttons()[1]->accessibleName(), QString("Long edge"));
+    QCOMPARE(dialog->logoButton()->accessibleName(), QString("About Norvik Print Panel"));
+    QCOMPARE(table->accessibleName(), QString("Printers"));
+    const auto all = dialog->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+      const QString name = w->accessibleName();
+      QVERIFY2(!name.startsWith("cmbBx") && !name.startsWith("butGroup") && !name.startsWith("lbl") &&
+                   !name.startsWith("tbl") && !name.startsWith("chkBx"),
+               qPrintable(name));
+    }
+  }
+
+  void fitsSmallScreens() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PanelC500");
+    // Every page scrolls, so the window may be as small as a 1366x768 screen (or 2560x1440 at
+    // scale 2) leaves it, with the buttons still on screen.
+    QVERIFY(dialog->minimumSize().height() <= 720 - 60);
+    dialog->resize(dialog->minimumSize());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    for (QAbstractButton* b : dialog->buttonBox()->buttons()) {
+      const QRect r(b->mapTo(dialog.get(), QPoint(0, 0)), b->size());
+      QVERIFY2(dialog->rect().contains(r), qPrintable(b->text()));
+    }
+    QVERIFY(qobject_cast<QScrollArea*>(dialog->tabWidget()->widget(1)));
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps));
   }
 
   void languageIsChosenFromTheLocale() {
-    // Start-up set the Fusion style and the window icon.
     QCOMPARE(qApp->style()->objectName().toLower(), QString("fusion"));
     QVERIFY(!qApp->windowIcon().isNull());
     const std::pair<const char*, const char*> cases[] = {
@@ -483,241 +863,55 @@ class PanelWindowTest : public QObject {
       const QString text = translator.translate("GeneralTab", "Basic");
       QCOMPARE(text.isEmpty() ? QString("Basic") : text, QString::fromUtf8(basic));
     }
-    // The whole window in German.
+    // Qt's own catalogue translates the standard buttons.
+    QTranslator qt;
+    QVERIFY(qt.load("qtbase_de", QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
     QTranslator german;
     QVERIFY(german.load(":/strings/german"));
     qApp->installTranslator(&german);
+    qApp->installTranslator(&qt);
     {
-      NorDialog dialog;
-      selectPrinter(dialog, "PanelC500");
-      QCOMPARE(widget<QLabel>(dialog, "lblPageSize")->text(), QString::fromUtf8("Druckformat:"));
-      QCOMPARE(dialog.tabWidget()->tabText(1), QString("Allgemein"));
+      auto dialog = openPanel();
+      selectPrinter(*dialog, "PanelC500");
+      QCOMPARE(widget<QLabel>(*dialog, "lblPageSize")->text(), QString::fromUtf8("&Druckformat:"));
+      QCOMPARE(dialog->tabWidget()->tabText(1), QString("Allgemein"));
+      QCOMPARE(dialog->buttonBox()->button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Abbrechen"));
     }
+    qApp->removeTranslator(&qt);
     qApp->removeTranslator(&german);
   }
-
-  void screenshotOfTheWindow() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    dialog.tabWidget()->setCurrentWidget(dialog.generalTab());
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString shot = kWork + "/home/panel-window.png";
-    QImage image = dialog.grab().toImage();
-    QCOMPARE(image.size(), QSize(800, 735));
-    QVERIFY(image.save(shot));
-    QVERIFY(QFileInfo(shot).size() > 10000);
-    dialog.tabWidget()->setCurrentWidget(dialog.printerTab());
-    QVERIFY(dialog.grab().save(kWork + "/home/panel-window-printers.png"));
-  }
-
- private:
-  static bool runLpoptionsCall(const QStringList& args) { return runLpoptions(args); }
-  static int runCupsProgramStatus(const QString& program, const QStringList& args) {
-    int status = -1;
-    runCupsProgram(program, args, &status);
-    return status;
-  }
-  static void addQueueAsUser(const QString& name, const QString& ppd) {
-    const int status = runCupsProgramStatus(
-        "lpadmin", {"-p", name, "-E", "-v", "file:///dev/null", "-P", ppd});
-    if (status != 0) qFatal("lpadmin for %s failed", qPrintable(name));
-  }
-  static QStringList settingKeys(NorDialog& dialog) {
-    QStringList keys;
-    for (const auto& entry : dialog.collectAllSettings()) keys << entry.first;
-    return keys;
-  }
 };
 
-// Adds the queues as root, prepares the user's home and a stand-in lpoptions that fails, then
-// becomes nobody for the rest of the run.
-
-// The page framework and the custom widgets, on a page of the test's own bound to the selected
-// printer's option model.
-class FrameworkPage : public Tab {
- public:
-  explicit FrameworkPage(NorDialog* dialog) : Tab(dialog) {
-    buildWidgets();
-    connectSignals();
+// Screenshots of every page of the window (run with "--screenshots DIR", on any platform and
+// scale factor; the Xvfb test runs it at scale 2 and in German).
+int takeScreenshots(const QString& directory, const QString& suffix) {
+  if (runStatus("lpadmin", {"-p", "PanelShot", "-E", "-v", "file:///dev/null", "-P",
+                            kFixtures + "/panel-c500-ps.ppd"}) != 0) {
+    fprintf(stderr, "cannot add the queue PanelShot\n");
+    return 1;
   }
-  void setTabName() override { tabName_ = "Framework"; }
-  void buildWidgets() override {
-    staple = new QCheckBox("staple", this);
-    storage = new QCheckBox("storage", this);
-    duplex = new NorButtonGroup("Duplex", this);
-    duplex->addButton("Off", ":/icons/duplex-off");
-    duplex->addButton("Long edge", ":/icons/duplex-long");
-    duplex->addButton("Short edge", ":/icons/duplex-short");
-    media = new ComboBoxEx(this);
-    hue = new QSlider(this);
-    strength = new QSlider(this);
-    section = new NorCheckBoxButton(":/icons/color", this);
-    section->addChild(media, "no_default");
-    optionWidgets.insert("cStpl", staple);
-    optionWidgets.insert("cJobStore", storage);
-    optionWidgets.insert("Duplex", duplex);
-    optionWidgets.insert("MediaType", media);
-    optionWidgets.insert("CaHueMaster", hue);
-    optionWidgets.insert("Cast", strength);
-    checkButtons.append(section);
+  auto dialog = openPanel(QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+  QTableWidget* table = printerPage(*dialog)->printerTable();
+  const int row = rowOf(table, "PanelShot");
+  if (row < 0) {
+    fprintf(stderr, "PanelShot not listed\n");
+    return 1;
   }
-  bool isAvailable() const override { return true; }
-  QCheckBox* staple = nullptr;
-  QCheckBox* storage = nullptr;
-  NorButtonGroup* duplex = nullptr;
-  ComboBoxEx* media = nullptr;
-  QSlider* hue = nullptr;
-  QSlider* strength = nullptr;
-  NorCheckBoxButton* section = nullptr;
-};
-
-class FrameworkTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void init() { qputenv("USER", "nobody"); }
-
-  void buttonGroupSelectionAndMarkers() {
-    NorButtonGroup group("Duplex");
-    group.addButton("Off", ":/icons/duplex-off");
-    group.addButton("Long edge", ":/icons/duplex-long");
-    group.selectByText("Long edge");
-    QCOMPARE(group.checkedIndex(), 1);
-    QCOMPARE(group.titleLabel()->text(), QString("Duplex Long edge"));
-    group.selectByText("Sideways");
-    QCOMPARE(group.checkedIndex(), 0);
-    // A disabled group ignores enableButton until it is enabled again.
-    group.setGroupEnabled(false);
-    group.enableButton(1, false);
-    group.setGroupEnabled(true);
-    QVERIFY(group.buttons()[1]->isEnabled());
-    group.enableButton(1, false);
-    QVERIFY(!group.buttons()[1]->isEnabled());
-    group.showErrorMarker("conflict");
-    group.showErrorMarker("conflict");
-    QCOMPARE(group.titleLabel()->text().count("<img"), 1);
-    QCOMPARE(group.titleLabel()->toolTip(), QString("conflict"));
-    group.clearErrorMarker();
-    QVERIFY(!group.titleLabel()->text().contains("<img"));
+  table->setCurrentCell(row, 0);
+  dialog->show();
+  if (!QTest::qWaitForWindowExposed(dialog.get())) return 1;
+  QDir().mkpath(directory);
+  for (int i = 0; i < dialog->tabWidget()->count(); ++i) {
+    if (!dialog->tabWidget()->isTabEnabled(i)) continue;
+    dialog->tabWidget()->setCurrentIndex(i);
+    QTest::qWait(50);
+    const QString file = QString("%1/panel-window-%2%3.png").arg(directory).arg(i).arg(suffix);
+    const QImage image = dialog->grab().toImage();
+    if (image.isNull() || !image.save(file)) return 1;
+    printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
   }
-
-  void comboPopupIsAsWideAsItsItems() {
-    ComboBoxEx ten, eleven;
-    for (int i = 0; i < 10; ++i) {
-      ten.addItem(QString("Media type number %1 with a long name").arg(i));
-      eleven.addItem(QString("Media type number %1 with a long name").arg(i));
-    }
-    eleven.addItem("Media type number 0 with a long name");
-    QCOMPARE(eleven.popupWidth() - ten.popupWidth(), eleven.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    QVERIFY(ten.popupWidth() > QFontMetrics(ten.font()).horizontalAdvance("Media type number 0 with a long name"));
-  }
-
-  void checkButtonWithAnEmptyChild() {
-    NorCheckBoxButton button(":/icons/color");
-    ComboBoxEx empty, full, keep;
-    full.addItems({"Off", "Plain", "Labels"});
-    keep.addItems({"Off", "Plain"});
-    button.addChild(&full, "Off");
-    button.addChild(&keep, "no_default");
-    button.setChecked(true);
-    button.refresh();
-    QCOMPARE(full.count(), 2);  // the pair-text item is gone
-    QCOMPARE(keep.count(), 2);  // "no_default" keeps every item
-    QVERIFY(button.isChecked() && button.isEnabled());
-    button.addChild(&empty, "Off");
-    button.refresh();
-    QVERIFY(!button.isChecked());
-    QVERIFY(!button.isEnabled());
-    QVERIFY(!full.isEnabled() && !keep.isEnabled() && !empty.isEnabled());
-  }
-
-  void pageBindsMarksAndEnforces() {
-    NorDialog dialog;
-    selectPrinter(dialog, "PanelC500");
-    kOptionSet* set = panel::currentOptionSet;
-    QVERIFY(set);
-    // Own slider options, so the choice names built from slider values can be checked.
-    auto hueOption = std::make_unique<kOption>("CaHueMaster", "Hue", false);
-    for (const char* n : {"0", "30", "-20"}) hueOption->addChoice(n, n);
-    set->insert(std::move(hueOption));
-    auto castOption = std::make_unique<kOption>("Cast", "Strength", false);
-    for (const char* n : {"0", "5.0", "-3.0"}) castOption->addChoice(n, n);
-    set->insert(std::move(castOption));
-    auto* page = new FrameworkPage(&dialog);
-    dialog.appendTab(page);
-    // Connecting again makes no second connection.
-    page->connectSignals();
-    QVERIFY(QObject::disconnect(page->media, qOverload<int>(&QComboBox::currentIndexChanged), page,
-                                qOverload<int>(&Tab::markOption)));
-    QVERIFY(!QObject::disconnect(page->media, qOverload<int>(&QComboBox::currentIndexChanged), page,
-                                 qOverload<int>(&Tab::markOption)));
-    page->connectSignals();
-    dialog.profileChanged();
-    dialog.setConstraints();
-
-    // Sliders: 0 gives "0", 5 gives "5.0", the hue slider 3 gives "30".
-    page->hue->setRange(-10, 10);
-    page->strength->setRange(-10, 10);
-    const std::pair<QSlider*, std::pair<int, const char*>> sliders[] = {
-        {page->strength, {0, "0"}}, {page->strength, {5, "5.0"}}, {page->strength, {-3, "-3.0"}}, {page->hue, {3, "30"}}};
-    for (const auto& [slider, c] : sliders) {
-      slider->setValue(c.first);
-      QCOMPARE(page->widgetValue(slider, set->findOption(page->keywordOf(slider))), QString(c.second));
-      QCOMPARE(set->findOption(page->keywordOf(slider))->markedChoice()->name(), QString(c.second));
-    }
-
-    // Staple switch: its "True" blocked by booklet and simplex, so it is unchecked and disabled.
-    page->staple->setChecked(true);
-    QCOMPARE(set->findOption("cStpl")->markedChoice()->name(), QString("True"));
-    set->markChoice("KCBooklet", "Left");
-    set->markChoice("Duplex", "None");
-    QVERIFY(page->enableOptions());
-    QVERIFY(!page->staple->isChecked() && !page->staple->isEnabled());
-    QCOMPARE(set->findOption("cStpl")->markedChoice()->name(), QString("False"));
-    QVERIFY(!page->enableOptions());  // nothing left to force
-    set->markChoice("KCBooklet", "None");
-    page->enableOptions();
-    QVERIFY(page->staple->isEnabled());
-
-    // Job storage switch: only its "False" blocked, so it is checked and disabled.
-    set->addConstraint("Ecop", "On", "cJobStore", "False");
-    page->storage->setChecked(false);
-    set->markChoice("Ecop", "On");
-    QVERIFY(page->enableOptions());
-    QVERIFY(page->storage->isChecked() && !page->storage->isEnabled());
-    QCOMPARE(set->findOption("cJobStore")->markedChoice()->name(), QString("True"));
-    set->markChoice("Ecop", "Off");
-
-    // Duplex group: with one free choice it is disabled showing it; with none free the first
-    // choice is marked and the first button selected.
-    set->addConstraint("Option18", "None", "Duplex", "DuplexNoTumble");
-    set->findOption("Option18")->markChoice(set->findOption("Option18")->findChoice("None"));
-    page->duplex->selectByText("Long edge");
-    set->markChoice("Duplex", "DuplexNoTumble");
-    QVERIFY(page->enableOptions());
-    QVERIFY(!page->duplex->isEnabled());
-    QCOMPARE(page->duplex->checkedText(), QString("Off"));
-    QCOMPARE(set->findOption("Duplex")->markedChoice()->name(), QString("None"));
-    set->addConstraint("Option17", "False", "Duplex", "None");
-    set->findOption("Option17")->markChoice(set->findOption("Option17")->findChoice("False"));
-    page->enableOptions();
-    QVERIFY(!page->duplex->isEnabled());
-    QCOMPARE(page->duplex->checkedIndex(), 0);
-    QCOMPARE(set->findOption("Duplex")->markedChoice()->name(), QString("None"));
-
-    // A section switched off with "no_default" leaves its child's option as the child shows it.
-    page->section->setEnabled(true);
-    page->section->setChecked(true);
-    page->media->setEnabled(true);
-    choose(page->media, "Transparency");
-    QCOMPARE(set->findOption("MediaType")->markedChoice()->name(), QString("Transparency"));
-    page->section->setChecked(false);
-    QCOMPARE(set->findOption("MediaType")->markedChoice()->name(), QString("Transparency"));
-    QVERIFY(!page->media->isEnabled());
-    QVERIFY(page->collectSettings().contains("MediaType"));
-  }
-};
+  return 0;
+}
 
 // Adds the queues on the private scheduler. Runs in a child process as root, so that this
 // process keeps no CUPS state (user name, home directory) from before it becomes nobody.
@@ -727,17 +921,22 @@ int setUpScheduler() {
     const std::string out = PANEL_TEST_WORK "/out";
     QDir().mkpath(QString::fromStdString(out));
     chmod(out.c_str(), 0755);
-    const std::pair<const char*, std::string> queues[] = {
+    std::vector<std::pair<std::string, std::string>> queues = {
         {"PanelC500", std::string(PANEL_FIXTURES) + "/panel-c500-ps.ppd"},
-        {"PanelC400", harness::fixturePath("ppd/norvik-c400-ps.ppd")},
         {"PanelMono", std::string(PANEL_FIXTURES) + "/panel-mono.ppd"},
         {"PanelBare", std::string(PANEL_FIXTURES) + "/panel-bare.ppd"},
+        {"PanelTwins", std::string(PANEL_FIXTURES) + "/panel-twins.ppd"},
         {"PanelForeign", std::string(PANEL_FIXTURES) + "/panel-foreign.ppd"},
         {"PanelNoId", std::string(PANEL_FIXTURES) + "/panel-no-deviceid.ppd"},
+        {"Print,Room", std::string(PANEL_FIXTURES) + "/panel-c500-ps.ppd"},
     };
+    for (const Model& m : kModelQueues) queues.emplace_back(m.queue, std::string(PANEL_MODELS) + "/" + m.ppd);
     for (const auto& [name, ppd] : queues) {
-      harness::addQueue(name, ppd, out + "/" + name + ".prn");
-      chmod((out + "/" + name + ".prn").c_str(), 0666);  // printFile empties it as nobody
+      QString file = QString::fromStdString(name);
+      file.replace(',', '_');
+      const std::string device = out + "/" + file.toStdString() + ".prn";
+      harness::addQueue(name, ppd, device);
+      chmod(device.c_str(), 0666);  // printFile empties it as nobody
     }
     auto raw = harness::runProgram({"lpadmin", "-p", "PanelRaw", "-E", "-v", "file:///dev/null"});
     if (raw.status != 0) throw std::runtime_error("lpadmin PanelRaw: " + raw.err);
@@ -748,33 +947,67 @@ int setUpScheduler() {
   return 0;
 }
 
-// Prepares the user's home and a stand-in lpoptions that fails, then becomes nobody for the
-// rest of the run.
+// Prepares the user's home, a stand-in lpoptions that fails and the other account's planted
+// directory, then becomes nobody for the rest of the run. With "--screenshots DIR" (run as an
+// unprivileged user, for example on Xvfb) it only saves a picture of every page.
 int main(int argc, char** argv) {
-  const pid_t child = fork();
-  if (child == 0) _exit(setUpScheduler());
-  int childStatus = 0;
-  if (child < 0 || waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) || WEXITSTATUS(childStatus) != 0)
-    return 1;
+  QString screenshots;
+  QString suffix;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (QByteArray(argv[i]) == "--screenshots") screenshots = QString::fromLocal8Bit(argv[i + 1]);
+    if (QByteArray(argv[i]) == "--suffix") suffix = QString::fromLocal8Bit(argv[i + 1]);
+  }
+  if (!screenshots.isEmpty()) {
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    const QByteArray locale = qgetenv("PANEL_TEST_LOCALE");
+    startPanelApplication(app, locale.isEmpty() ? QString("en_US") : QString::fromLatin1(locale));
+    setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
+      fprintf(stderr, "message: %s: %s\n", qPrintable(title), qPrintable(text));
+    });
+    return takeScreenshots(screenshots, suffix);
+  }
+  {
+    const pid_t child = fork();
+    if (child == 0) _exit(setUpScheduler());
+    int childStatus = 0;
+    if (child < 0 || waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) ||
+        WEXITSTATUS(childStatus) != 0)
+      return 1;
+  }
   struct passwd* nobody = getpwnam("nobody");
   if (!nobody) {
     fprintf(stderr, "no user nobody\n");
     return 1;
   }
   const QByteArray home = PANEL_TEST_WORK "/home";
-  QDir(home).removeRecursively();
-  QDir().mkpath(home);
-  chmod(home.constData(), 0700);
-  if (chown(home.constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
-    fprintf(stderr, "cannot give %s to nobody\n", home.constData());
-    return 1;
+  {
+    QDir(home).removeRecursively();
+    QDir().mkpath(home);
+    chmod(home.constData(), 0700);
+    if (chown(home.constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+      fprintf(stderr, "cannot give %s to nobody\n", home.constData());
+      return 1;
+    }
+    QDir().mkpath(PANEL_TEST_WORK "/failing-bin");
+    harness::writeFile(PANEL_TEST_WORK "/failing-bin/lpoptions", "#!/bin/sh\necho 'lpoptions: refused' >&2\nexit 3\n",
+                       0755);
+    QDir(QString(NORVIK_DATA_ROOT) + "/nobody").removeRecursively();
+    // Another account's directory of the user's name, with a FIFO named after a printer.
+    const QByteArray foreign = NORVIK_DATA_ROOT "/panel-foreign-owner";
+    QDir(foreign).removeRecursively();
+    QDir().mkpath(foreign);
+    chmod(foreign.constData(), 0755);
+    if (mkfifo(foreign + "/PanelC500.cfg", 0644) != 0 || chown(foreign + "/PanelC500.cfg", 1, 1) != 0 ||
+        chown(foreign.constData(), 1, 1) != 0) {
+      fprintf(stderr, "cannot plant %s\n", foreign.constData());
+      return 1;
+    }
+    chmod(PANEL_TEST_WORK, 0755);
   }
-  QDir().mkpath(PANEL_TEST_WORK "/failing-bin");
-  harness::writeFile(PANEL_TEST_WORK "/failing-bin/lpoptions", "#!/bin/sh\necho 'lpoptions: refused' >&2\nexit 3\n", 0755);
-  // Per-user directories from earlier runs, and one that belongs to another account. The data
-  // root is root's: nobody's own directory is made here as the privileged helper makes it
-  // (owner nobody, group lp, 2750); the tests only empty it.
-  QDir(QString(NORVIK_DATA_ROOT) + "/nobody").removeRecursively();
+  // nobody's own directory, made here as the privileged helper makes it (owner nobody, group
+  // lp, 2750): the data root is root's, so the panel running as nobody cannot make it.
   {
     const QByteArray own = NORVIK_DATA_ROOT "/nobody";
     struct group* lp = getgrnam("lp");
@@ -784,34 +1017,25 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const QByteArray foreign = NORVIK_DATA_ROOT "/panel-foreign-owner";
-  QDir().mkpath(foreign);
-  chmod(foreign.constData(), 0755);
-  if (chown(foreign.constData(), 1, 1) != 0) {
-    fprintf(stderr, "cannot give %s to another account\n", foreign.constData());
-    return 1;
-  }
-  chmod(PANEL_TEST_WORK, 0755);
-
   if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 || getuid() == 0) {
     fprintf(stderr, "cannot become nobody\n");
     return 1;
   }
   qputenv("HOME", home);
-  qputenv("USER", "nobody");
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("XDG_RUNTIME_DIR", home);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
   QApplication app(argc, argv);
-  QTranslator none;
-  startPanelApplication(app, none, "en_US");
+  const QByteArray locale = qgetenv("PANEL_TEST_LOCALE");
+  startPanelApplication(app, locale.isEmpty() ? QString("en_US") : QString::fromLatin1(locale));
   setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
     messages.append({title, text});
   });
   PanelWindowTest window;
-  FrameworkTest framework;
-  int failures = QTest::qExec(&window, argc, argv);
-  failures += QTest::qExec(&framework, argc, argv);
-  return failures;
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return QTest::qExec(&window, args);
 }
 
 #include "panel_window_test.moc"

@@ -3,6 +3,7 @@
 // the file is lost.
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,7 +18,14 @@ namespace fs = std::filesystem;
 const std::string kPanel = NORPANEL_PATH;
 const std::string kRoot = NORVIK_DATA_ROOT;
 
-// Runs norpanel with no display of any kind.
+// The account the test runs as: the panel's files are always this account's.
+std::string processAccount() {
+  struct passwd* pw = getpwuid(geteuid());
+  return pw ? pw->pw_name : "";
+}
+
+// Runs norpanel with no display of any kind, with USER set to `user` (empty: unset). USER
+// must make no difference: "su -c" keeps the caller's.
 harness::ProcessResult runPanel(const std::vector<std::string>& args, const std::string& user) {
   std::vector<std::string> argv = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"};
   if (user.empty()) argv.insert(argv.end(), {"-u", "USER"});
@@ -58,19 +66,22 @@ TEST(TelemetryMode, RecordsOnlyTheConsentLine) {
       {"a last -t writes nothing and makes no directory", {"-t"}, nullptr, nullptr, false},
       {"a line without line feed gets one", {"-t", "True"}, "QLV_enabled=ON", "QLV_enabled=ON\nTelemetry=True\nUsageClientId=*\n", true},
   };
-  // The running account: its directory is made by the privileged helper, which the panel runs
-  // directly as root.
-  struct passwd* pw = getpwuid(geteuid());
-  ASSERT_NE(pw, nullptr);
-  const std::string user = pw->pw_name;
-  const std::string dir = kRoot + "/" + user;
+  // The running account (not USER): its directory is made by the privileged helper, which the
+  // panel runs directly as root.
+  const std::string account = processAccount();
+  ASSERT_FALSE(account.empty());
+  const std::string dir = kRoot + "/" + account;
+  const std::string other = kRoot + "/panel-telemetry";
   for (const Case& c : cases) {
     fs::remove_all(dir);
+    fs::remove_all(other);
     if (c.before) {
       fs::create_directory(dir);
+      fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
       if (*c.before) harness::writeFile(dir + "/Settings", c.before, 0640);
     }
-    auto r = runPanel(c.args, user);
+    auto r = runPanel(c.args, "panel-telemetry");
+    EXPECT_FALSE(fs::exists(other)) << c.what << ": USER named the directory";
     EXPECT_EQ(r.status, 0) << c.what << "\n" << r.err;
     if (c.after) EXPECT_EQ(settingsText(dir + "/Settings"), c.after) << c.what;
     else EXPECT_FALSE(fs::exists(dir + "/Settings")) << c.what;
@@ -94,7 +105,7 @@ TEST(TelemetryMode, AnotherUsersDirectoryIsNeverMadeOrWritten) {
 TEST(TelemetryMode, UpperCaseOptionStartsTheWindow) {
   // -T is not the option: the program goes on to open its window, which fails here because
   // there is no display, and writes nothing.
-  const std::string dir = kRoot + "/panel-telemetry-gui";
+  const std::string dir = kRoot + "/" + processAccount();
   fs::remove_all(dir);
   auto r = runPanel({"-T", "True"}, "panel-telemetry-gui");
   EXPECT_NE(r.status, 0) << r.err;
@@ -103,14 +114,33 @@ TEST(TelemetryMode, UpperCaseOptionStartsTheWindow) {
 }
 
 TEST(TelemetryMode, WithoutUserTheProcessAccountIsUsed) {
-  struct passwd* pw = getpwuid(geteuid());
-  ASSERT_NE(pw, nullptr);
-  const std::string dir = kRoot + "/" + pw->pw_name;
+  const std::string dir = kRoot + "/" + processAccount();
   fs::remove_all(dir);
   auto r = runPanel({"-t", "True"}, "");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(settingsText(dir + "/Settings"), "Telemetry=True\nUsageClientId=*\n");
   EXPECT_FALSE(fs::exists(kRoot + "/Settings"));
+  fs::remove_all(dir);
+}
+
+// Run by an unprivileged account that kept another user's USER (as "su -c" does): the files
+// are made for the running account, owned by it, and the named user's directory is untouched.
+TEST(TelemetryMode, AnotherAccountsUserVariableIsIgnored) {
+  struct passwd* nobody = getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const std::string dir = kRoot + "/nobody";
+  const std::string victim = kRoot + "/" + processAccount();
+  fs::remove_all(dir);
+  fs::remove_all(victim);
+  auto r = harness::runProgram({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env", "-u",
+                                "DISPLAY", "USER=" + processAccount(), kPanel, "-t", "True"},
+                               "", {}, 30);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(victim));
+  EXPECT_EQ(readOr(dir + "/Settings", "<missing>"), "Telemetry=True\n");
+  struct stat st {};
+  ASSERT_EQ(stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody->pw_uid);
   fs::remove_all(dir);
 }
 

@@ -15,12 +15,6 @@ LANGUAGES = [("english", "en"), ("french", "fr"), ("german", "de"), ("italian", 
 # (context, source): (French, German, Italian, Portuguese, Spanish)
 TABLE = {
     ("GeneralTab", "Basic"): ("Général", "Allgemein", "Generale", "Básico", "Básico"),
-    ("GeneralTab", "Media size"): ("Format du support", "Mediengröße", "Formato supporto", "Tamanho do papel",
-                                   "Tamaño del papel"),
-    ("GeneralTab", "Media type"): ("Type de support", "Medientyp", "Tipo di supporto", "Tipo de papel",
-                                   "Tipo de papel"),
-    ("GeneralTab", "Source"): ("Source", "Papierzufuhr", "Alimentazione", "Origem", "Origen"),
-    ("GeneralTab", "Destination"): ("Destination", "Ausgabefach", "Destinazione", "Destino", "Destino"),
     ("GeneralTab", "Collate"): ("Assembler", "Sortieren", "Fascicola", "Agrupar", "Intercalar"),
     ("GeneralTab", "Off"): ("Désactivé", "Aus", "Disattivato", "Desligado", "Desactivado"),
     ("GeneralTab", "On"): ("Activé", "Ein", "Attivato", "Ligado", "Activado"),
@@ -31,8 +25,6 @@ TABLE = {
     ("GeneralTab", "Full color"): ("Couleur", "Vollfarbe", "A colori", "Cores", "Color"),
     ("GeneralTab", "Black & white"): ("Noir et blanc", "Schwarzweiß", "Bianco e nero", "Preto e branco",
                                       "Blanco y negro"),
-    ("GeneralTab", "Print size"): ("Format d'impression", "Druckformat", "Formato di stampa",
-                                   "Tamanho de impressão", "Tamaño de impresión"),
     ("NorDialog", "Print Panel"): ("Panneau d'impression", "Druckpanel", "Pannello di stampa",
                                    "Painel de impressão", "Panel de impresión"),
     ("NorDialog", "Please do not run %1 as root."): ("Veuillez ne pas exécuter %1 en tant que root.",
@@ -43,9 +35,6 @@ TABLE = {
     ("NorDialog", "Norvik Print Panel"): ("Panneau d'impression Norvik", "Norvik Druckpanel",
                                           "Pannello di stampa Norvik", "Painel de impressão Norvik",
                                           "Panel de impresión Norvik"),
-    ("NorDialog", "Save As..."): ("Enregistrer sous...", "Speichern unter...", "Salva con nome...",
-                                  "Guardar como...", "Guardar como..."),
-    ("NorDialog", "Profiles"): ("Profils", "Profile", "Profili", "Perfis", "Perfiles"),
     ("NorDialog", "Error"): ("Erreur", "Fehler", "Errore", "Erro", "Error"),
     ("NorDialog", "It looks like your installed printers have changed.\nReloading list now."): (
         "Il semble que vos imprimantes installées aient changé.\nRechargement de la liste.",
@@ -66,22 +55,24 @@ TABLE = {
         "Errore: la stampante non esiste o lpoptions non è riuscito.",
         "Erro: a impressora não existe ou o lpoptions falhou.",
         "Error: la impresora no existe o lpoptions ha fallado."),
-    ("NorDialog", "The printer's PPD file could not be read. No settings were saved."): (
-        "Le fichier PPD de l'imprimante n'a pas pu être lu. Aucun paramètre n'a été enregistré.",
-        "Die PPD-Datei des Druckers konnte nicht gelesen werden. Es wurden keine Einstellungen gespeichert.",
-        "Impossibile leggere il file PPD della stampante. Nessuna impostazione è stata salvata.",
-        "Não foi possível ler o ficheiro PPD da impressora. Nenhuma definição foi guardada.",
-        "No se pudo leer el archivo PPD de la impresora. No se ha guardado ninguna configuración."),
-    ("NorDialog", "The settings could not be saved."): (
-        "Les paramètres n'ont pas pu être enregistrés.", "Die Einstellungen konnten nicht gespeichert werden.",
-        "Impossibile salvare le impostazioni.", "Não foi possível guardar as definições.",
-        "No se pudo guardar la configuración."),
     ("PanelFiles", "The user name cannot be used for a settings directory."): (
         "Ce nom d'utilisateur ne peut pas servir de dossier de paramètres.",
         "Dieser Benutzername kann nicht als Einstellungsordner verwendet werden.",
         "Questo nome utente non può essere usato per una cartella di impostazioni.",
         "Este nome de utilizador não pode ser usado para uma pasta de definições.",
         "Este nombre de usuario no puede usarse para una carpeta de configuración."),
+    ("PanelFiles", "The settings directory %1 is not yours, so its settings are not used. Apply moves it aside "
+                   "and makes you a new one."): (
+        "Le dossier de paramètres %1 ne vous appartient pas ; ses paramètres ne sont pas utilisés. Appliquer le "
+        "met de côté et vous en crée un nouveau.",
+        "Der Einstellungsordner %1 gehört nicht Ihnen; seine Einstellungen werden nicht verwendet. Übernehmen "
+        "legt ihn beiseite und legt Ihnen einen neuen an.",
+        "La cartella delle impostazioni %1 non è vostra, quindi le sue impostazioni non sono usate. Applica la "
+        "mette da parte e ve ne crea una nuova.",
+        "A pasta de definições %1 não é sua, por isso as suas definições não são usadas. Aplicar põe-na de "
+        "lado e cria-lhe uma nova.",
+        "La carpeta de configuración %1 no es suya, así que su configuración no se usa. Aplicar la aparta y le "
+        "crea una nueva."),
     ("PanelFiles", "The settings directory %1 cannot be made yours: %2"): (
         "Le dossier de paramètres %1 ne peut pas devenir le vôtre : %2",
         "Der Einstellungsordner %1 kann nicht zu Ihrem gemacht werden: %2",
@@ -97,12 +88,6 @@ TABLE = {
     ("PrinterTab", "Idle"): ("Inactive", "Leerlauf", "Inattiva", "Inativa", "Inactiva"),
     ("PrinterTab", "Paused"): ("En pause", "Angehalten", "In pausa", "Em pausa", "En pausa"),
     ("PrinterTab", "Printing"): ("Impression", "Druckt", "In stampa", "A imprimir", "Imprimiendo"),
-    ("PrinterTab", "Error: Printer does not exist or lpstat failed."): (
-        "Erreur : l'imprimante n'existe pas ou lpstat a échoué.",
-        "Fehler: Der Drucker existiert nicht oder lpstat ist fehlgeschlagen.",
-        "Errore: la stampante non esiste o lpstat non è riuscito.",
-        "Erro: a impressora não existe ou o lpstat falhou.",
-        "Error: la impresora no existe o lpstat ha fallado."),
     ("PrinterTab", "Printer"): ("Imprimante", "Drucker", "Stampante", "Impressora", "Impresora"),
     ("PrinterTab", "Printers"): ("Imprimantes", "Drucker", "Stampanti", "Impressoras", "Impresoras"),
     ("PrinterTab", "Destination"): ("Destination", "Ziel", "Destinazione", "Destino", "Destino"),
@@ -115,6 +100,28 @@ TABLE = {
         "Per modificare le opzioni installabili è necessario l'accesso root",
         "É necessário acesso root para alterar as opções instaláveis",
         "Se necesita acceso root para cambiar las opciones instalables"),
+    ("GeneralTab", "&Print size"): ("Format d'&impression", "&Druckformat", "Formato di &stampa",
+                                    "&Tamanho de impressão", "&Tamaño de impresión"),
+    ("GeneralTab", "Media &type"): ("&Type de support", "&Medientyp", "T&ipo di supporto", "Tipo de &papel",
+                                    "Tipo de &papel"),
+    ("GeneralTab", "S&ource"): ("S&ource", "Papier&zufuhr", "A&limentazione", "&Origem", "&Origen"),
+    ("GeneralTab", "D&estination"): ("D&estination", "A&usgabefach", "D&estinazione", "D&estino", "D&estino"),
+    ("NorButtonGroup", "Conflict"): ("Conflit", "Konflikt", "Conflitto", "Conflito", "Conflicto"),
+    ("Tab", "Conflict"): ("Conflit", "Konflikt", "Conflitto", "Conflito", "Conflicto"),
+    ("NorDialog", "About Norvik Print Panel"): ("À propos du panneau d'impression Norvik", "Über Norvik Druckpanel",
+                                                "Informazioni sul pannello di stampa Norvik",
+                                                "Acerca do painel de impressão Norvik",
+                                                "Acerca del panel de impresión Norvik"),
+    ("PrinterTab", "&Printers"): ("&Imprimantes", "&Drucker", "&Stampanti", "&Impressoras", "&Impresoras"),
+    ("PrinterTab", "&Refresh"): ("&Actualiser", "A&ktualisieren", "A&ggiorna", "A&tualizar", "A&ctualizar"),
+    ("PrinterTab", "No Norvik printers are installed."): (
+        "Aucune imprimante Norvik n'est installée.", "Es sind keine Norvik-Drucker installiert.",
+        "Nessuna stampante Norvik installata.", "Não há impressoras Norvik instaladas.",
+        "No hay impresoras Norvik instaladas."),
+    ("PrinterTab", "Print service unreachable"): (
+        "Service d'impression injoignable", "Druckdienst nicht erreichbar",
+        "Servizio di stampa non raggiungibile", "Serviço de impressão inacessível",
+        "Servicio de impresión no disponible"),
     ("kOptionSet", "Off"): ("Désactivé", "Aus", "Disattivato", "Desligado", "Desactivado"),
     ("kOptionSet", "On"): ("Activé", "Ein", "Attivato", "Ligado", "Activado"),
 }

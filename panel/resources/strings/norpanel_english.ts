@@ -8,22 +8,6 @@
         <translation>Basic</translation>
     </message>
     <message>
-        <source>Media size</source>
-        <translation>Media size</translation>
-    </message>
-    <message>
-        <source>Media type</source>
-        <translation>Media type</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Destination</source>
-        <translation>Destination</translation>
-    </message>
-    <message>
         <source>Collate</source>
         <translation>Collate</translation>
     </message>
@@ -60,8 +44,27 @@
         <translation>Black &amp; white</translation>
     </message>
     <message>
-        <source>Print size</source>
-        <translation>Print size</translation>
+        <source>&amp;Print size</source>
+        <translation>&amp;Print size</translation>
+    </message>
+    <message>
+        <source>Media &amp;type</source>
+        <translation>Media &amp;type</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>S&amp;ource</translation>
+    </message>
+    <message>
+        <source>D&amp;estination</source>
+        <translation>D&amp;estination</translation>
+    </message>
+</context>
+<context>
+    <name>NorButtonGroup</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflict</translation>
     </message>
 </context>
 <context>
@@ -77,14 +80,6 @@
     <message>
         <source>Norvik Print Panel</source>
         <translation>Norvik Print Panel</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Save As...</translation>
-    </message>
-    <message>
-        <source>Profiles</source>
-        <translation>Profiles</translation>
     </message>
     <message>
         <source>Error</source>
@@ -113,12 +108,8 @@ Reloading list now.</translation>
         <translation>Error: Printer does not exist or lpoptions failed.</translation>
     </message>
     <message>
-        <source>The printer's PPD file could not be read. No settings were saved.</source>
-        <translation>The printer's PPD file could not be read. No settings were saved.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>The settings could not be saved.</translation>
+        <source>About Norvik Print Panel</source>
+        <translation>About Norvik Print Panel</translation>
     </message>
 </context>
 <context>
@@ -126,6 +117,10 @@ Reloading list now.</translation>
     <message>
         <source>The user name cannot be used for a settings directory.</source>
         <translation>The user name cannot be used for a settings directory.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</source>
+        <translation>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</translation>
     </message>
     <message>
         <source>The settings directory %1 cannot be made yours: %2</source>
@@ -151,10 +146,6 @@ Reloading list now.</translation>
         <translation>Printing</translation>
     </message>
     <message>
-        <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Error: Printer does not exist or lpstat failed.</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Printer</translation>
     </message>
@@ -177,6 +168,29 @@ Reloading list now.</translation>
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>Root access is required to make changes to installable options</translation>
+    </message>
+    <message>
+        <source>&amp;Printers</source>
+        <translation>&amp;Printers</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>No Norvik printers are installed.</source>
+        <translation>No Norvik printers are installed.</translation>
+    </message>
+    <message>
+        <source>Print service unreachable</source>
+        <translation>Print service unreachable</translation>
+    </message>
+</context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflict</translation>
     </message>
 </context>
 <context>

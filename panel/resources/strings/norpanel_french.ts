@@ -8,22 +8,6 @@
         <translation>Général</translation>
     </message>
     <message>
-        <source>Media size</source>
-        <translation>Format du support</translation>
-    </message>
-    <message>
-        <source>Media type</source>
-        <translation>Type de support</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Destination</source>
-        <translation>Destination</translation>
-    </message>
-    <message>
         <source>Collate</source>
         <translation>Assembler</translation>
     </message>
@@ -60,8 +44,27 @@
         <translation>Noir et blanc</translation>
     </message>
     <message>
-        <source>Print size</source>
-        <translation>Format d'impression</translation>
+        <source>&amp;Print size</source>
+        <translation>Format d'&amp;impression</translation>
+    </message>
+    <message>
+        <source>Media &amp;type</source>
+        <translation>&amp;Type de support</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>S&amp;ource</translation>
+    </message>
+    <message>
+        <source>D&amp;estination</source>
+        <translation>D&amp;estination</translation>
+    </message>
+</context>
+<context>
+    <name>NorButtonGroup</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflit</translation>
     </message>
 </context>
 <context>
@@ -77,14 +80,6 @@
     <message>
         <source>Norvik Print Panel</source>
         <translation>Panneau d'impression Norvik</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
-        <source>Profiles</source>
-        <translation>Profils</translation>
     </message>
     <message>
         <source>Error</source>
@@ -113,12 +108,8 @@ Rechargement de la liste.</translation>
         <translation>Erreur : l'imprimante n'existe pas ou lpoptions a échoué.</translation>
     </message>
     <message>
-        <source>The printer's PPD file could not be read. No settings were saved.</source>
-        <translation>Le fichier PPD de l'imprimante n'a pas pu être lu. Aucun paramètre n'a été enregistré.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Les paramètres n'ont pas pu être enregistrés.</translation>
+        <source>About Norvik Print Panel</source>
+        <translation>À propos du panneau d'impression Norvik</translation>
     </message>
 </context>
 <context>
@@ -126,6 +117,10 @@ Rechargement de la liste.</translation>
     <message>
         <source>The user name cannot be used for a settings directory.</source>
         <translation>Ce nom d'utilisateur ne peut pas servir de dossier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</source>
+        <translation>Le dossier de paramètres %1 ne vous appartient pas ; ses paramètres ne sont pas utilisés. Appliquer le met de côté et vous en crée un nouveau.</translation>
     </message>
     <message>
         <source>The settings directory %1 cannot be made yours: %2</source>
@@ -151,10 +146,6 @@ Rechargement de la liste.</translation>
         <translation>Impression</translation>
     </message>
     <message>
-        <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Erreur : l'imprimante n'existe pas ou lpstat a échoué.</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Imprimante</translation>
     </message>
@@ -177,6 +168,29 @@ Rechargement de la liste.</translation>
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>Les droits root sont nécessaires pour modifier les options installables</translation>
+    </message>
+    <message>
+        <source>&amp;Printers</source>
+        <translation>&amp;Imprimantes</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>No Norvik printers are installed.</source>
+        <translation>Aucune imprimante Norvik n'est installée.</translation>
+    </message>
+    <message>
+        <source>Print service unreachable</source>
+        <translation>Service d'impression injoignable</translation>
+    </message>
+</context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflit</translation>
     </message>
 </context>
 <context>

@@ -8,22 +8,6 @@
         <translation>Allgemein</translation>
     </message>
     <message>
-        <source>Media size</source>
-        <translation>Mediengröße</translation>
-    </message>
-    <message>
-        <source>Media type</source>
-        <translation>Medientyp</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Papierzufuhr</translation>
-    </message>
-    <message>
-        <source>Destination</source>
-        <translation>Ausgabefach</translation>
-    </message>
-    <message>
         <source>Collate</source>
         <translation>Sortieren</translation>
     </message>
@@ -60,8 +44,27 @@
         <translation>Schwarzweiß</translation>
     </message>
     <message>
-        <source>Print size</source>
-        <translation>Druckformat</translation>
+        <source>&amp;Print size</source>
+        <translation>&amp;Druckformat</translation>
+    </message>
+    <message>
+        <source>Media &amp;type</source>
+        <translation>&amp;Medientyp</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>Papier&amp;zufuhr</translation>
+    </message>
+    <message>
+        <source>D&amp;estination</source>
+        <translation>A&amp;usgabefach</translation>
+    </message>
+</context>
+<context>
+    <name>NorButtonGroup</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Konflikt</translation>
     </message>
 </context>
 <context>
@@ -77,14 +80,6 @@
     <message>
         <source>Norvik Print Panel</source>
         <translation>Norvik Druckpanel</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source>Profiles</source>
-        <translation>Profile</translation>
     </message>
     <message>
         <source>Error</source>
@@ -113,12 +108,8 @@ Die Liste wird neu geladen.</translation>
         <translation>Fehler: Der Drucker existiert nicht oder lpoptions ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>The printer's PPD file could not be read. No settings were saved.</source>
-        <translation>Die PPD-Datei des Druckers konnte nicht gelesen werden. Es wurden keine Einstellungen gespeichert.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+        <source>About Norvik Print Panel</source>
+        <translation>Über Norvik Druckpanel</translation>
     </message>
 </context>
 <context>
@@ -126,6 +117,10 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>The user name cannot be used for a settings directory.</source>
         <translation>Dieser Benutzername kann nicht als Einstellungsordner verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</source>
+        <translation>Der Einstellungsordner %1 gehört nicht Ihnen; seine Einstellungen werden nicht verwendet. Übernehmen legt ihn beiseite und legt Ihnen einen neuen an.</translation>
     </message>
     <message>
         <source>The settings directory %1 cannot be made yours: %2</source>
@@ -151,10 +146,6 @@ Die Liste wird neu geladen.</translation>
         <translation>Druckt</translation>
     </message>
     <message>
-        <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Fehler: Der Drucker existiert nicht oder lpstat ist fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
@@ -177,6 +168,29 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>Zum Ändern der installierbaren Optionen sind Root-Rechte erforderlich</translation>
+    </message>
+    <message>
+        <source>&amp;Printers</source>
+        <translation>&amp;Drucker</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>No Norvik printers are installed.</source>
+        <translation>Es sind keine Norvik-Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>Print service unreachable</source>
+        <translation>Druckdienst nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Konflikt</translation>
     </message>
 </context>
 <context>

@@ -8,22 +8,6 @@
         <translation>Generale</translation>
     </message>
     <message>
-        <source>Media size</source>
-        <translation>Formato supporto</translation>
-    </message>
-    <message>
-        <source>Media type</source>
-        <translation>Tipo di supporto</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Alimentazione</translation>
-    </message>
-    <message>
-        <source>Destination</source>
-        <translation>Destinazione</translation>
-    </message>
-    <message>
         <source>Collate</source>
         <translation>Fascicola</translation>
     </message>
@@ -60,8 +44,27 @@
         <translation>Bianco e nero</translation>
     </message>
     <message>
-        <source>Print size</source>
-        <translation>Formato di stampa</translation>
+        <source>&amp;Print size</source>
+        <translation>Formato di &amp;stampa</translation>
+    </message>
+    <message>
+        <source>Media &amp;type</source>
+        <translation>T&amp;ipo di supporto</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>A&amp;limentazione</translation>
+    </message>
+    <message>
+        <source>D&amp;estination</source>
+        <translation>D&amp;estinazione</translation>
+    </message>
+</context>
+<context>
+    <name>NorButtonGroup</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflitto</translation>
     </message>
 </context>
 <context>
@@ -77,14 +80,6 @@
     <message>
         <source>Norvik Print Panel</source>
         <translation>Pannello di stampa Norvik</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Salva con nome...</translation>
-    </message>
-    <message>
-        <source>Profiles</source>
-        <translation>Profili</translation>
     </message>
     <message>
         <source>Error</source>
@@ -113,12 +108,8 @@ Ricaricamento dell'elenco in corso.</translation>
         <translation>Errore: la stampante non esiste o lpoptions non è riuscito.</translation>
     </message>
     <message>
-        <source>The printer's PPD file could not be read. No settings were saved.</source>
-        <translation>Impossibile leggere il file PPD della stampante. Nessuna impostazione è stata salvata.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Impossibile salvare le impostazioni.</translation>
+        <source>About Norvik Print Panel</source>
+        <translation>Informazioni sul pannello di stampa Norvik</translation>
     </message>
 </context>
 <context>
@@ -126,6 +117,10 @@ Ricaricamento dell'elenco in corso.</translation>
     <message>
         <source>The user name cannot be used for a settings directory.</source>
         <translation>Questo nome utente non può essere usato per una cartella di impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</source>
+        <translation>La cartella delle impostazioni %1 non è vostra, quindi le sue impostazioni non sono usate. Applica la mette da parte e ve ne crea una nuova.</translation>
     </message>
     <message>
         <source>The settings directory %1 cannot be made yours: %2</source>
@@ -151,10 +146,6 @@ Ricaricamento dell'elenco in corso.</translation>
         <translation>In stampa</translation>
     </message>
     <message>
-        <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Errore: la stampante non esiste o lpstat non è riuscito.</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Stampante</translation>
     </message>
@@ -177,6 +168,29 @@ Ricaricamento dell'elenco in corso.</translation>
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>Per modificare le opzioni installabili è necessario l'accesso root</translation>
+    </message>
+    <message>
+        <source>&amp;Printers</source>
+        <translation>&amp;Stampanti</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>No Norvik printers are installed.</source>
+        <translation>Nessuna stampante Norvik installata.</translation>
+    </message>
+    <message>
+        <source>Print service unreachable</source>
+        <translation>Servizio di stampa non raggiungibile</translation>
+    </message>
+</context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflitto</translation>
     </message>
 </context>
 <context>

@@ -8,22 +8,6 @@
         <translation>Básico</translation>
     </message>
     <message>
-        <source>Media size</source>
-        <translation>Tamanho do papel</translation>
-    </message>
-    <message>
-        <source>Media type</source>
-        <translation>Tipo de papel</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origem</translation>
-    </message>
-    <message>
-        <source>Destination</source>
-        <translation>Destino</translation>
-    </message>
-    <message>
         <source>Collate</source>
         <translation>Agrupar</translation>
     </message>
@@ -60,8 +44,27 @@
         <translation>Preto e branco</translation>
     </message>
     <message>
-        <source>Print size</source>
-        <translation>Tamanho de impressão</translation>
+        <source>&amp;Print size</source>
+        <translation>&amp;Tamanho de impressão</translation>
+    </message>
+    <message>
+        <source>Media &amp;type</source>
+        <translation>Tipo de &amp;papel</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>&amp;Origem</translation>
+    </message>
+    <message>
+        <source>D&amp;estination</source>
+        <translation>D&amp;estino</translation>
+    </message>
+</context>
+<context>
+    <name>NorButtonGroup</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflito</translation>
     </message>
 </context>
 <context>
@@ -77,14 +80,6 @@
     <message>
         <source>Norvik Print Panel</source>
         <translation>Painel de impressão Norvik</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Profiles</source>
-        <translation>Perfis</translation>
     </message>
     <message>
         <source>Error</source>
@@ -113,12 +108,8 @@ A recarregar a lista.</translation>
         <translation>Erro: a impressora não existe ou o lpoptions falhou.</translation>
     </message>
     <message>
-        <source>The printer's PPD file could not be read. No settings were saved.</source>
-        <translation>Não foi possível ler o ficheiro PPD da impressora. Nenhuma definição foi guardada.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Não foi possível guardar as definições.</translation>
+        <source>About Norvik Print Panel</source>
+        <translation>Acerca do painel de impressão Norvik</translation>
     </message>
 </context>
 <context>
@@ -126,6 +117,10 @@ A recarregar a lista.</translation>
     <message>
         <source>The user name cannot be used for a settings directory.</source>
         <translation>Este nome de utilizador não pode ser usado para uma pasta de definições.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</source>
+        <translation>A pasta de definições %1 não é sua, por isso as suas definições não são usadas. Aplicar põe-na de lado e cria-lhe uma nova.</translation>
     </message>
     <message>
         <source>The settings directory %1 cannot be made yours: %2</source>
@@ -151,10 +146,6 @@ A recarregar a lista.</translation>
         <translation>A imprimir</translation>
     </message>
     <message>
-        <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Erro: a impressora não existe ou o lpstat falhou.</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Impressora</translation>
     </message>
@@ -177,6 +168,29 @@ A recarregar a lista.</translation>
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>É necessário acesso root para alterar as opções instaláveis</translation>
+    </message>
+    <message>
+        <source>&amp;Printers</source>
+        <translation>&amp;Impressoras</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>No Norvik printers are installed.</source>
+        <translation>Não há impressoras Norvik instaladas.</translation>
+    </message>
+    <message>
+        <source>Print service unreachable</source>
+        <translation>Serviço de impressão inacessível</translation>
+    </message>
+</context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflito</translation>
     </message>
 </context>
 <context>

@@ -8,22 +8,6 @@
         <translation>Básico</translation>
     </message>
     <message>
-        <source>Media size</source>
-        <translation>Tamaño del papel</translation>
-    </message>
-    <message>
-        <source>Media type</source>
-        <translation>Tipo de papel</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Destination</source>
-        <translation>Destino</translation>
-    </message>
-    <message>
         <source>Collate</source>
         <translation>Intercalar</translation>
     </message>
@@ -60,8 +44,27 @@
         <translation>Blanco y negro</translation>
     </message>
     <message>
-        <source>Print size</source>
-        <translation>Tamaño de impresión</translation>
+        <source>&amp;Print size</source>
+        <translation>&amp;Tamaño de impresión</translation>
+    </message>
+    <message>
+        <source>Media &amp;type</source>
+        <translation>Tipo de &amp;papel</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>&amp;Origen</translation>
+    </message>
+    <message>
+        <source>D&amp;estination</source>
+        <translation>D&amp;estino</translation>
+    </message>
+</context>
+<context>
+    <name>NorButtonGroup</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflicto</translation>
     </message>
 </context>
 <context>
@@ -77,14 +80,6 @@
     <message>
         <source>Norvik Print Panel</source>
         <translation>Panel de impresión Norvik</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Profiles</source>
-        <translation>Perfiles</translation>
     </message>
     <message>
         <source>Error</source>
@@ -113,12 +108,8 @@ Recargando la lista.</translation>
         <translation>Error: la impresora no existe o lpoptions ha fallado.</translation>
     </message>
     <message>
-        <source>The printer's PPD file could not be read. No settings were saved.</source>
-        <translation>No se pudo leer el archivo PPD de la impresora. No se ha guardado ninguna configuración.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>No se pudo guardar la configuración.</translation>
+        <source>About Norvik Print Panel</source>
+        <translation>Acerca del panel de impresión Norvik</translation>
     </message>
 </context>
 <context>
@@ -126,6 +117,10 @@ Recargando la lista.</translation>
     <message>
         <source>The user name cannot be used for a settings directory.</source>
         <translation>Este nombre de usuario no puede usarse para una carpeta de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings directory %1 is not yours, so its settings are not used. Apply moves it aside and makes you a new one.</source>
+        <translation>La carpeta de configuración %1 no es suya, así que su configuración no se usa. Aplicar la aparta y le crea una nueva.</translation>
     </message>
     <message>
         <source>The settings directory %1 cannot be made yours: %2</source>
@@ -151,10 +146,6 @@ Recargando la lista.</translation>
         <translation>Imprimiendo</translation>
     </message>
     <message>
-        <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Error: la impresora no existe o lpstat ha fallado.</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Impresora</translation>
     </message>
@@ -177,6 +168,29 @@ Recargando la lista.</translation>
     <message>
         <source>Root access is required to make changes to installable options</source>
         <translation>Se necesita acceso root para cambiar las opciones instalables</translation>
+    </message>
+    <message>
+        <source>&amp;Printers</source>
+        <translation>&amp;Impresoras</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ctualizar</translation>
+    </message>
+    <message>
+        <source>No Norvik printers are installed.</source>
+        <translation>No hay impresoras Norvik instaladas.</translation>
+    </message>
+    <message>
+        <source>Print service unreachable</source>
+        <translation>Servicio de impresión no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>Tab</name>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflicto</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,24 +13,6 @@ struct PpdCloser {
   void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 using PpdPtr = std::unique_ptr<ppd_file_t, PpdCloser>;
-
-// A PPD fetched from the scheduler into a temporary file, removed when done.
-class FetchedPpd {
- public:
-  explicit FetchedPpd(const QString& printer) {
-    const char* path = cupsGetPPD(printer.toUtf8().constData());
-    if (path) path_ = path;
-  }
-  ~FetchedPpd() {
-    if (!path_.isEmpty()) unlink(path_.toLocal8Bit().constData());
-  }
-  FetchedPpd(const FetchedPpd&) = delete;
-  FetchedPpd& operator=(const FetchedPpd&) = delete;
-  const QString& path() const { return path_; }
-
- private:
-  QString path_;
-};
 
 PpdPtr openPpd(const QString& path) {
   if (path.isEmpty()) return PpdPtr();
@@ -329,14 +310,6 @@ bool loadOptionSetFromFile(const QString& path, kOptionSet& set) {
   return true;
 }
 
-std::unique_ptr<kOptionSet> loadPrinterOptionSet(const QString& printer) {
-  FetchedPpd fetched(printer);
-  auto set = std::make_unique<kOptionSet>();
-  if (!loadOptionSetFromFile(fetched.path(), *set)) return nullptr;
-  set->setPrinterName(printer);
-  return set;
-}
-
 bool readPpdFamilyFacts(const QString& path, PpdFamilyFacts& facts) {
   PpdPtr ppd = openPpd(path);
   if (!ppd) return false;
@@ -358,19 +331,3 @@ bool isFamilyPpd(const PpdFamilyFacts& facts) {
   return ourFilter && facts.hasDeviceId && facts.deviceId.contains("MFG:Norv");
 }
 
-bool isFamilyQueue(const QString& printer) {
-  FetchedPpd fetched(printer);
-  PpdFamilyFacts facts;
-  return readPpdFamilyFacts(fetched.path(), facts) && isFamilyPpd(facts);
-}
-
-bool fetchPpdKeywords(const QString& printer, QStringList& keywords) {
-  FetchedPpd fetched(printer);
-  PpdPtr ppd = openPpd(fetched.path());
-  if (!ppd) return false;
-  keywords.clear();
-  for (int g = 0; g < ppd->num_groups; ++g)
-    for (int o = 0; o < ppd->groups[g].num_options; ++o)
-      keywords.append(QString::fromLatin1(ppd->groups[g].options[o].keyword));
-  return true;
-}

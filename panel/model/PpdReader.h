@@ -13,10 +13,6 @@
 // opened as a PPD.
 bool loadOptionSetFromFile(const QString& path, kOptionSet& set);
 
-// Fetches the PPD of queue `printer` from the CUPS server and builds its option model with
-// the printer name set; null when the PPD cannot be fetched or opened.
-std::unique_ptr<kOptionSet> loadPrinterOptionSet(const QString& printer);
-
 // What the printer list needs to know of a PPD.
 struct PpdFamilyFacts {
   QString manufacturer;
@@ -32,9 +28,3 @@ bool readPpdFamilyFacts(const QString& path, PpdFamilyFacts& facts);
 // "Pell_Ferrox", a filter line of one of the suite's filters, and a device id naming the maker.
 bool isFamilyPpd(const PpdFamilyFacts& facts);
 
-// Fetches queue `printer`'s PPD and tells whether it belongs to the suite (isFamilyPpd).
-bool isFamilyQueue(const QString& printer);
-
-// The PPD option keywords of the top-level groups of queue `printer`'s PPD, in PPD order,
-// fetched from the server now. False when the PPD cannot be fetched or opened.
-bool fetchPpdKeywords(const QString& printer, QStringList& keywords);

@@ -1,5 +1,7 @@
-// A titled row of large icon buttons that act as one choice. Each button's accessible name is
-// the display text of the choice it stands for; the title shows the checked choice.
+// A titled row of large icon buttons that act as one choice. Each button carries the PPD
+// choice names it stands for (its "choices" property); its accessible name and tool tip are
+// the human text. The title shows the checked button's text; a conflict is shown by an error
+// icon beside the title, never by editing the title's text.
 #pragma once
 
 #include <QFrame>
@@ -16,21 +18,27 @@ class NorButtonGroup : public QFrame {
  public:
   explicit NorButtonGroup(const QString& title, QWidget* parent = nullptr);
 
-  // Adds a button for the choice text `text`, drawn with the image `iconPath` (and
-  // `iconPath` + "-selected" while checked).
-  QPushButton* addButton(const QString& text, const QString& iconPath);
-  // Checks the button whose text equals `text`; the first button when none does.
-  void selectByText(const QString& text);
+  // Adds a button with the display text `text`, drawn with the image `iconPath` (and
+  // `iconPath` + "-selected" while checked), standing for the choices `names`.
+  QPushButton* addButton(const QString& text, const QString& iconPath, const QStringList& names = {});
+  // Checks button `index`; the first button when the index is out of range.
+  void selectIndex(int index);
+  // Unchecks every button (the group shows no value).
+  void clearSelection();
   int checkedIndex() const;
   QString checkedText() const;
-  QStringList buttonTexts() const;
+  // The choice names of button `index`.
+  QStringList choiceNames(int index) const;
   const QList<QPushButton*>& buttons() const { return buttons_; }
   QLabel* titleLabel() const { return titleLabel_; }
+  QLabel* errorMarker() const { return marker_; }
+  void setTitle(const QString& title);
 
   virtual void setGroupEnabled(bool enabled);
   void restoreTitleColor();
   void showErrorMarker(const QString& tooltip);
   void clearErrorMarker();
+  bool hasErrorMarker() const;
 
  signals:
   void buttonClicked(int index);
@@ -49,6 +57,7 @@ class NorButtonGroup : public QFrame {
 
   QString title_;
   QLabel* titleLabel_;
+  QLabel* marker_;
   QColor normalColor_;
   QButtonGroup* group_;
   QGridLayout* layout_;

@@ -27,14 +27,20 @@ bool NorCheckBoxButton::isChecked() const { return checkBox_->isChecked(); }
 
 void NorCheckBoxButton::setChecked(bool checked) { checkBox_->setChecked(checked); }
 
-void NorCheckBoxButton::addChild(QWidget* widget, const QString& pairText) {
-  children_list_.append(widget);
-  pairTexts_.append(pairText);
+void NorCheckBoxButton::setAccessibleTitle(const QString& title) {
+  setAccessibleName(title);
+  button_->setAccessibleName(title);
+  checkBox_->setAccessibleName(title);
 }
 
-QString NorCheckBoxButton::pairText(QWidget* widget) const {
+void NorCheckBoxButton::addChild(QWidget* widget, const QString& pairChoice) {
+  children_list_.append(widget);
+  pairChoices_.append(pairChoice);
+}
+
+QString NorCheckBoxButton::pairChoice(QWidget* widget) const {
   const int i = children_list_.indexOf(widget);
-  return i < 0 ? QString() : pairTexts_[i];
+  return i < 0 ? QString() : pairChoices_[i];
 }
 
 void NorCheckBoxButton::refresh() {
@@ -44,7 +50,7 @@ void NorCheckBoxButton::refresh() {
     auto* combo = qobject_cast<ComboBoxEx*>(children_list_[i]);
     if (!combo) continue;
     if (combo->count() == 0) anyEmpty = true;
-    const int item = combo->findText(pairTexts_[i], Qt::MatchFixedString);
+    const int item = pairChoices_[i].isEmpty() ? -1 : combo->findData(pairChoices_[i]);
     if (item >= 0) combo->removeItem(item);
   }
   if (anyEmpty) {

@@ -1,6 +1,7 @@
 // An icon button with a check box over its lower left corner that switches a section of
-// widgets on and off. Each child carries a pair text: "no_default", or the display text of
-// the choice its option takes while the section is off.
+// widgets on and off. Each child may carry a pair choice: the name of the choice its option
+// takes while the section is off (that choice is then not offered in the child's list); an
+// empty name means the child keeps its value.
 #pragma once
 
 #include <QFrame>
@@ -15,13 +16,16 @@ class NorCheckBoxButton : public QFrame {
  public:
   explicit NorCheckBoxButton(const QString& iconPath, QWidget* parent = nullptr);
 
+  // The human name of the section, given to both parts (icon button and check box).
+  void setAccessibleTitle(const QString& title);
+
   bool isChecked() const;
   void setChecked(bool checked);
-  void addChild(QWidget* widget, const QString& pairText);
+  void addChild(QWidget* widget, const QString& pairChoice = QString());
   const QList<QWidget*>& childWidgets() const { return children_list_; }
-  // The pair text of `widget`, empty when it is not a child.
-  QString pairText(QWidget* widget) const;
-  // After values were loaded: drops each child combo box's pair-text item, and switches the
+  // The pair choice of `widget`, empty when it has none or is not a child.
+  QString pairChoice(QWidget* widget) const;
+  // After values were loaded: drops each child combo box's pair-choice item, and switches the
   // section off (disabled) when a child combo box had nothing to offer.
   void refresh();
   QCheckBox* checkBox() const { return checkBox_; }
@@ -40,5 +44,5 @@ class NorCheckBoxButton : public QFrame {
   QPushButton* button_;
   QCheckBox* checkBox_;
   QList<QWidget*> children_list_;
-  QStringList pairTexts_;
+  QStringList pairChoices_;
 };

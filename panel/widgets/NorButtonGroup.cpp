@@ -2,34 +2,50 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVariant>
 
 namespace {
-const QString kMarker = QStringLiteral(" <img src=':/icons/error'> ");
-const QString kMarkerTail = QStringLiteral("<img src=':/icons/error'> ");
 const QString kTooltipStyle =
     QStringLiteral("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
 }  // namespace
 
 NorButtonGroup::NorButtonGroup(const QString& title, QWidget* parent)
-    : QFrame(parent), title_(title), titleLabel_(new QLabel(title, this)), group_(new QButtonGroup(this)),
-      layout_(new QGridLayout(this)) {
+    : QFrame(parent), title_(title), titleLabel_(new QLabel(title, this)), marker_(new QLabel(this)),
+      group_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
   normalColor_ = titleLabel_->palette().color(QPalette::WindowText);
   group_->setExclusive(true);
   setStyleSheet("QPushButton{ border: none; outline: none; }");
+  setAccessibleName(title);
+  marker_->setPixmap(QIcon(":/icons/error").pixmap(16, 16));
+  marker_->setStyleSheet(kTooltipStyle);
+  marker_->hide();
+  auto* titleRow = new QHBoxLayout();
+  titleRow->setContentsMargins(0, 0, 0, 0);
+  titleRow->addWidget(titleLabel_);
+  titleRow->addWidget(marker_);
+  titleRow->addStretch(1);
   layout_->setSpacing(3);
   layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->addWidget(titleLabel_, 0, 0, 1, -1);
+  layout_->addLayout(titleRow, 0, 0, 1, -1);
   connect(group_, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this,
           qOverload<QAbstractButton*>(&NorButtonGroup::setButton));
   connect(group_, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this, &NorButtonGroup::emit_buttonClicked);
 }
 
-QPushButton* NorButtonGroup::addButton(const QString& text, const QString& iconPath) {
+void NorButtonGroup::setTitle(const QString& title) {
+  title_ = title;
+  setAccessibleName(title);
+  constructLabel();
+}
+
+QPushButton* NorButtonGroup::addButton(const QString& text, const QString& iconPath, const QStringList& names) {
   auto* button = new QPushButton(this);
   button->setAccessibleName(text);
   button->setToolTip(text);
+  button->setProperty("choices", names);
   button->setIcon(QIcon(iconPath));
   button->setIconSize(QSize(50, 50));
   button->setCheckable(true);
@@ -44,22 +60,24 @@ QPushButton* NorButtonGroup::addButton(const QString& text, const QString& iconP
   return button;
 }
 
-void NorButtonGroup::selectByText(const QString& text) {
-  bool matched = false;
+void NorButtonGroup::selectIndex(int index) {
+  if (buttons_.isEmpty()) return;
+  if (index < 0 || index >= buttons_.size()) index = 0;
   for (int i = 0; i < buttons_.size(); ++i) {
-    if (!matched && buttons_[i]->accessibleName() == text) {
-      buttons_[i]->setIcon(QIcon(iconPaths_[i] + "-selected"));
-      buttons_[i]->setChecked(true);
-      matched = true;
-    } else {
-      buttons_[i]->setIcon(QIcon(iconPaths_[i]));
-    }
+    buttons_[i]->setIcon(QIcon(iconPaths_[i] + (i == index ? "-selected" : "")));
+    if (i == index) buttons_[i]->setChecked(true);
   }
-  if (!matched && !buttons_.isEmpty()) {
-    buttons_[0]->setIcon(QIcon(iconPaths_[0] + "-selected"));
-    buttons_[0]->setChecked(true);
+  constructLabel();
+}
+
+void NorButtonGroup::clearSelection() {
+  group_->setExclusive(false);
+  for (int i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setChecked(false);
+    buttons_[i]->setIcon(QIcon(iconPaths_[i]));
   }
-  if (group_->checkedButton()) constructLabel();
+  group_->setExclusive(true);
+  constructLabel();
 }
 
 int NorButtonGroup::checkedIndex() const { return buttons_.indexOf(static_cast<QPushButton*>(group_->checkedButton())); }
@@ -69,18 +87,18 @@ QString NorButtonGroup::checkedText() const {
   return b ? b->accessibleName() : QString();
 }
 
-QStringList NorButtonGroup::buttonTexts() const {
-  QStringList texts;
-  for (QPushButton* b : buttons_) texts << b->accessibleName();
-  return texts;
+QStringList NorButtonGroup::choiceNames(int index) const {
+  if (index < 0 || index >= buttons_.size()) return {};
+  return buttons_[index]->property("choices").toStringList();
 }
 
 void NorButtonGroup::setButton(int buttonIndex) {
-  if (buttonIndex >= 0 && buttonIndex < buttons_.size()) selectByText(buttons_[buttonIndex]->accessibleName());
+  if (buttonIndex >= 0 && buttonIndex < buttons_.size()) selectIndex(buttonIndex);
 }
 
 void NorButtonGroup::setButton(QAbstractButton* button) {
-  if (button) selectByText(button->accessibleName());
+  const int index = buttons_.indexOf(static_cast<QPushButton*>(button));
+  if (index >= 0) selectIndex(index);
 }
 
 void NorButtonGroup::enableButton(QAbstractButton* button, bool enabled) {
@@ -93,10 +111,8 @@ void NorButtonGroup::enableButton(int index, bool enabled) {
 }
 
 void NorButtonGroup::constructLabel() {
-  const bool marked = titleLabel_->text().contains(kMarkerTail);
-  QString text = title_ + " " + checkedText();
-  if (marked) text += kMarker;
-  titleLabel_->setText(text);
+  const QString checked = checkedText();
+  titleLabel_->setText(checked.isEmpty() ? title_ : title_ + " " + checked);
 }
 
 void NorButtonGroup::emit_buttonClicked(QAbstractButton* button) {
@@ -118,17 +134,14 @@ void NorButtonGroup::setGroupEnabled(bool enabled) {
 void NorButtonGroup::restoreTitleColor() { paintTitle(normalColor_); }
 
 void NorButtonGroup::showErrorMarker(const QString& tooltip) {
-  titleLabel_->setTextFormat(Qt::RichText);
-  QString text = titleLabel_->text();
-  text.remove(kMarker);
-  titleLabel_->setText(text + kMarker);
-  titleLabel_->setToolTip(tooltip);
-  titleLabel_->setStyleSheet(kTooltipStyle);
+  marker_->setToolTip(tooltip);
+  marker_->setAccessibleName(tooltip.isEmpty() ? tr("Conflict") : tooltip);
+  marker_->show();
 }
 
 void NorButtonGroup::clearErrorMarker() {
-  QString text = titleLabel_->text();
-  text.remove(kMarkerTail);
-  titleLabel_->setText(text);
-  titleLabel_->setToolTip(QString());
+  marker_->setToolTip(QString());
+  marker_->hide();
 }
+
+bool NorButtonGroup::hasErrorMarker() const { return !marker_->isHidden(); }

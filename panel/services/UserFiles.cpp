@@ -1,4 +1,6 @@
-#include "PanelFiles.h"
+#include "UserFiles.h"
+
+#include <fcntl.h>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -7,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,8 +18,6 @@
 #include "user_files.h"
 
 QString panelUserName() {
-  const char* user = std::getenv("USER");
-  if (user && *user) return QString::fromLocal8Bit(user);
   if (struct passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
   return QString();
 }
@@ -51,9 +52,25 @@ UserDirectoryState userDirectoryState(const QString& directory) {
   return UserDirectoryState::Unusable;
 }
 
+QString userDirectoryProblem(UserDirectoryState state, const QString& directory) {
+  switch (state) {
+    case UserDirectoryState::Unusable:
+      return QCoreApplication::translate("PanelFiles", "The user name cannot be used for a settings directory.");
+    case UserDirectoryState::ForeignOwner:
+      return QCoreApplication::translate("PanelFiles",
+                                         "The settings directory %1 is not yours, so its settings are not "
+                                         "used. Apply moves it aside and makes you a new one.")
+          .arg(directory);
+    case UserDirectoryState::Missing:
+    case UserDirectoryState::Ready:
+      break;
+  }
+  return QString();
+}
+
 bool ensureUserDirectory(const QString& directory, QString* error) {
   if (userDirectoryState(directory) == UserDirectoryState::Unusable) {
-    if (error) *error = QCoreApplication::translate("PanelFiles", "The user name cannot be used for a settings directory.");
+    if (error) *error = userDirectoryProblem(UserDirectoryState::Unusable, directory);
     return false;
   }
   // Missing, or something else has its name: the data root is root's, so the privileged
@@ -84,47 +101,38 @@ bool writeOptionFile(const QString& path, const SettingsList& settings, const QS
   return true;
 }
 
-namespace {
-
-// Largest file read; a larger one is treated as unreadable.
-constexpr qint64 kConfigFileMax = 1 << 20;
-constexpr int kLineMax = 1024;
-
-QStringList valuesOf(const QString& path, const QString& key, bool firstOnly) {
-  QStringList values;
-  // Our own file in our own directory, opened without following a link (norvik::UserConfig's
-  // rule, with the running account as the owner).
-  std::string raw;
-  struct passwd* pw = getpwuid(geteuid());
-  if (!pw || norvik::read_trusted_user_file(QFile::encodeName(path).toStdString(), pw->pw_name, raw) !=
-                 norvik::UserFileRead::Read ||
-      static_cast<qint64>(raw.size()) > kConfigFileMax)
-    return values;
-  const QByteArray text = QByteArray::fromStdString(raw);
-  for (const QByteArray& raw : text.split('\n')) {
-    QString line = QString::fromUtf8(raw);
-    if (line.size() > kLineMax) line.truncate(kLineMax);
-    const int eq = line.indexOf('=');
-    if (eq < 0 || line.left(eq) != key) continue;
-    const QString value = line.mid(eq + 1);
-    if (value.isEmpty()) {
-      if (firstOnly) return values;
-      continue;
-    }
-    values.append(value);
-    if (firstOnly) break;
+bool writeWholeFile(const QString& path, const QByteArray& bytes) {
+  const QByteArray target = QFile::encodeName(path);
+  QByteArray temp = target + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, 0640) == 0;
+  qint64 done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += n;
   }
-  return values;
+  ok = close(fd) == 0 && ok;
+  if (!ok || rename(temp.constData(), target.constData()) != 0) {
+    unlink(temp.constData());
+    return false;
+  }
+  return true;
 }
 
-}  // namespace
-
-QString readConfigValue(const QString& path, const QString& key) {
-  const QStringList values = valuesOf(path, key, true);
-  return values.isEmpty() ? QString() : values.first();
+UserFileStatus readTrustedFile(const QString& path, const QString& user, QByteArray& text) {
+  text.clear();
+  struct stat st {};
+  if (lstat(QFile::encodeName(path).constData(), &st) != 0) return UserFileStatus::Missing;
+  std::string bytes;
+  if (norvik::read_trusted_user_file(QFile::encodeName(path).toStdString(), user.toStdString(), bytes) !=
+      norvik::UserFileRead::Read)
+    return UserFileStatus::Untrusted;
+  text = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+  return UserFileStatus::Read;
 }
-
-QStringList readConfigValues(const QString& path, const QString& key) { return valuesOf(path, key, false); }
 
 bool writeUsageConsent(const QString& settingsPath, bool consent) {
   return norvik::write_usage_consent(QFile::encodeName(settingsPath).toStdString(), consent);

@@ -3,19 +3,21 @@
 //
 // The data root is root's; the directory is made by the privileged helper (owner the user,
 // group lp, mode 2750). Every file is written 0640 by a temporary file renamed over the old one,
-// all through a descriptor of the directory opened without following a link, so that the
-// filters (which trust only files owned by the user and not writable by others) read what the
-// panel writes. A directory of that name that belongs to someone else, or a link, is never
-// used or followed.
+// so that the filters (which trust only files owned by the user and not writable by others) read
+// what the panel writes. Files are read under the same rule, so a link, a FIFO or a file of
+// another account planted under a printer's name is never opened for reading (and never blocks
+// the panel). A directory of that name that belongs to someone else, or a link, is never used
+// or followed.
 #pragma once
 
-#include <QMap>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QVector>
-#include <utility>
 
-// The desktop user: $USER, or the account of the running process when it is unset or empty.
+#include "ApplyPlan.h"
+
+// The user the panel works for: the account of the running process. (USER is not asked: "su
+// -c" keeps the caller's, and a panel run as root would then make another user's files.)
 QString panelUserName();
 
 // "<data root>/<user>/", or an empty text when the user name cannot be a path component.
@@ -30,26 +32,30 @@ enum class UserDirectoryState {
 
 UserDirectoryState userDirectoryState(const QString& directory);
 
+// The message shown for a directory that cannot be used as it is; empty for a usable or
+// missing one.
+QString userDirectoryProblem(UserDirectoryState state, const QString& directory);
+
 // Makes sure the directory is the running account's: when it is missing or not ours, the
 // privileged helper (through polkit) makes it, owned by us, group lp, mode 2750, and moves
 // aside whatever had its name. False, with a message for the user in `error`, when it cannot
 // be used; nothing may then be written.
 bool ensureUserDirectory(const QString& directory, QString* error = nullptr);
 
-// Settings written by Apply: key, value; a key may occur more than once.
-using SettingsList = QVector<std::pair<QString, QString>>;
-
 // Whole-file write of a printer configuration file (or, with `profileHeader` lines, a profile
 // file) after making sure the directory is usable. False when nothing was written.
 bool writeOptionFile(const QString& path, const SettingsList& settings, const QStringList& profileHeader = {},
                      QString* error = nullptr);
 
-// The first value stored under `key` in the key=value file `path`; a null text when the file
-// is missing or unreadable, the key absent or its value empty. Lines longer than 1024
-// characters are cut; binary content is read as text and matches nothing it should not.
-QString readConfigValue(const QString& path, const QString& key);
-// Every value stored under `key`, in file order.
-QStringList readConfigValues(const QString& path, const QString& key);
+// Whole-file write of raw bytes (temporary file, then rename; mode 0640).
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
+
+enum class UserFileStatus { Read, Missing, Untrusted };
+
+// Reads `path` through the configuration library's trusted reader for `user`: Missing when
+// there is no such entry, Untrusted when there is one the rule refuses (a link, a FIFO, a file
+// or directory of another owner or writable by others, a file too large).
+UserFileStatus readTrustedFile(const QString& path, const QString& user, QByteArray& text);
 
 // Records the usage-data consent in the Settings file: only the Telemetry line changes, every
 // other line (the Ledgerline connection) stays, and the usage-data client identifier is added

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -14,11 +15,16 @@ static void initResourcesOutsideNamespace() {
 
 void initPanelResources() { initResourcesOutsideNamespace(); }
 
-QString startPanelApplication(QApplication& app, QTranslator& translator, const QString& localeName) {
+QString startPanelApplication(QApplication& app, const QString& localeName) {
   initPanelResources();
   app.setStyle(QStyleFactory::create("Fusion"));
   app.setWindowIcon(QIcon(":/icons/appicon"));
   const QString catalogue = catalogueForLocale(localeName);
-  if (translator.load(catalogue)) app.installTranslator(&translator);
+  auto* panel = new QTranslator(&app);
+  if (panel->load(catalogue)) app.installTranslator(panel);
+  // Qt's catalogue translates the standard buttons (OK, Apply, Cancel) and dialogs.
+  auto* qt = new QTranslator(&app);
+  if (qt->load("qtbase_" + localeName.split('_').first(), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(qt);
   return catalogue;
 }

@@ -1,8 +1,0 @@
-#include "PanelState.h"
-
-namespace panel {
-QString userDirectory;
-kOptionSet* currentOptionSet = nullptr;
-QString currentConfigPath;
-QMap<QString, QString> seededValues;
-}  // namespace panel

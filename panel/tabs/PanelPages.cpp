@@ -1,0 +1,10 @@
+#include "PanelPages.h"
+
+#include "GeneralTab.h"
+#include "NorDialog.h"
+#include "PrinterTab.h"
+
+void addPanelPages(NorDialog& dialog) {
+  dialog.addPage(new PrinterTab(dialog.session()));
+  dialog.addPage(new GeneralTab(dialog.session()));
+}
