@@ -291,8 +291,11 @@ bool NorDialog::writeTolpoptions() {
     tabWidget_->setCurrentIndex(0);
     return false;
   };
-  const QString problem = session_->directoryProblem();
-  if (!problem.isEmpty()) return fail(problem);
+  // A directory of the user's name that is not theirs is moved aside by the privileged helper
+  // here; one that cannot be made theirs is reported and nothing is written.
+  QString directoryError;
+  if (!session_->ensureDirectory(&directoryError))
+    return fail(directoryError.isEmpty() ? session_->directoryProblem() : directoryError);
   const QString printer = set->printerName();
   QString reason;
   if (!session_->apply(collectAllSettings(), &reason)) {

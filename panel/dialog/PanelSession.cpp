@@ -14,6 +14,10 @@ QString PanelSession::directoryProblem() const {
   return userDirectoryProblem(services_->userDirectoryState(userDirectory_), userDirectory_);
 }
 
+bool PanelSession::ensureDirectory(QString* error) {
+  return !userDirectory_.isEmpty() && services_->ensureUserDirectory(userDirectory_, error);
+}
+
 // The list is announced only when something in it (or the scheduler's reachability) changed,
 // so the periodic check leaves the printer page alone.
 bool PanelSession::refreshPrinters() {

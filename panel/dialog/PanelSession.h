@@ -31,6 +31,9 @@ class PanelSession : public QObject {
   const QString& userDirectory() const { return userDirectory_; }
   // Why the user directory cannot be used (owned by someone else...); empty when it can.
   QString directoryProblem() const;
+  // Makes the user's directory usable (the privileged helper makes it, or moves aside what has
+  // its name); false, with the reason in `error`, when it cannot.
+  bool ensureDirectory(QString* error);
 
   // --- Printers -------------------------------------------------------------------------------
   // Asks the scheduler for its queues again; the printers of the suite are kept. False when

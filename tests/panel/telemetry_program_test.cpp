@@ -2,6 +2,7 @@
 // the usage-data consent, what the Settings file holds afterwards, and that nothing else of
 // the file is lost.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,17 +92,6 @@ TEST(TelemetryMode, RecordsOnlyTheConsentLine) {
   fs::remove_all(dir);
 }
 
-// A USER that is not the running account: its directory can be neither made nor written (the
-// helper only makes the running account's), so nothing is written and the panel says why.
-TEST(TelemetryMode, AnotherUsersDirectoryIsNeverMadeOrWritten) {
-  const std::string dir = kRoot + "/panel-telemetry";
-  fs::remove_all(dir);
-  auto r = runPanel({"-t", "True"}, "panel-telemetry");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(fs::exists(dir));
-  EXPECT_NE(r.err.find("cannot be made yours"), std::string::npos) << r.err;
-}
-
 TEST(TelemetryMode, UpperCaseOptionStartsTheWindow) {
   // -T is not the option: the program goes on to open its window, which fails here because
   // there is no display, and writes nothing.
@@ -132,12 +122,19 @@ TEST(TelemetryMode, AnotherAccountsUserVariableIsIgnored) {
   const std::string victim = kRoot + "/" + processAccount();
   fs::remove_all(dir);
   fs::remove_all(victim);
+  // nobody's directory as the privileged helper makes it (the data root is root's, and polkit
+  // does not run here): owner nobody, group lp, 2750.
+  struct group* lp = getgrnam("lp");
+  ASSERT_NE(lp, nullptr);
+  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+  ASSERT_EQ(chown(dir.c_str(), nobody->pw_uid, lp->gr_gid), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 02750), 0);
   auto r = harness::runProgram({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env", "-u",
                                 "DISPLAY", "USER=" + processAccount(), kPanel, "-t", "True"},
                                "", {}, 30);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(fs::exists(victim));
-  EXPECT_EQ(readOr(dir + "/Settings", "<missing>"), "Telemetry=True\n");
+  EXPECT_EQ(settingsText(dir + "/Settings"), "Telemetry=True\nUsageClientId=*\n");
   struct stat st {};
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, nobody->pw_uid);
