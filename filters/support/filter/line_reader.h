@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output.h"
@@ -85,7 +87,27 @@ class LineReader {
 
   int fd_ = -1;
   Output* tap_ = nullptr;
-  std::vector<char> buffer_;
+  // Its bytes are not zeroed when it is made (they are always read into before use), so a
+  // small document touches only the pages it fills, not the whole 264 KB.
+  template <typename T>
+  struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <typename U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
+  std::vector<char, UninitialisedAllocator<char>> buffer_;
   uint64_t base_ = 0;  // the input offset of buffer_[0]
   size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
