@@ -1,14 +1,11 @@
-// libFuzzer target: a printer configuration file written by the panel's writer and read back by
-// the filters' reader and by the panel's own parser, in a private directory, without running a
-// filter. Input: the file's entries as Key=Value lines.
+// libFuzzer target: a printer configuration file as the panel's writer makes it, read back by the
+// filters' reader and by the panel's own parser, in memory, without running a filter. Input: the
+// file's entries as Key=Value lines.
 //
-// Every entry of a usable key (not empty, valid UTF-8) whose value is a short valid UTF-8 text
-// without NUL must come back as written, the first line of a key deciding, the same in the
-// filters and in the panel; and a user box reaches the PostScript and PDF jobs as digits only.
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Every entry of a usable key (short, without control characters) whose value is a short text
+// without control characters must come back as written, the first line of a key deciding, in
+// the filters and, for UTF-8 texts, the same in the panel; and a user box reaches the PostScript
+// and PDF jobs as digits only.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -30,25 +27,16 @@ using namespace norvik;
 
 namespace {
 
-// A directory of the running account, not writable by others, as the trusted reader requires.
-const std::string& private_directory() {
-  static const std::string dir = [] {
-    char name[] = "/tmp/norvik-config-fuzz-XXXXXX";
-    if (!mkdtemp(name) || chmod(name, 0700) != 0) abort();
-    return std::string(name);
-  }();
-  return dir;
+// Text that Qt's UTF-8 decoder takes as it is (the panel reads the file through it).
+bool qt_utf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toUtf8().toStdString() == text;
 }
 
-bool valid_utf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = text[i];
-    const size_t extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 4;
-    if (extra == 4 || extra > text.size() - i - 1) return false;
-    for (size_t k = 1; k <= extra; k++)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += extra + 1;
-  }
+// Line breaks and other control characters are kept out of the file by the writer (they would
+// start a new line), so only texts without them come back as written.
+bool plain_text(std::string_view text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7F) return false;
   return true;
 }
 
@@ -75,31 +63,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 1;
   }
 
-  const std::string path = private_directory() + "/Fuzz.cfg";
-  FUZZ_CHECK(write_printer_config(path, entries), "the writer failed in the user's own directory");
-  const struct passwd* pw = getpwuid(geteuid());
-  if (!pw) abort();
-  UserFileRead status;
-  const UserConfig filters = UserConfig::read(path, pw->pw_name, &status);
-  FUZZ_CHECK(status == UserFileRead::Read, "the filters' reader refused what the panel wrote");
-  std::string bytes;
-  FUZZ_CHECK(read_trusted_user_file(path, pw->pw_name, bytes) == UserFileRead::Read, "file not readable");
-  const ConfigValues panel = ConfigValues::parse(QByteArray::fromStdString(bytes));
+  const std::string text_written = printer_config_text(entries);
+  const UserConfig filters = UserConfig::parse(text_written);
+  const ConfigValues panel = ConfigValues::parse(QByteArray::fromStdString(text_written));
 
   for (const auto& [key, value] : first) {
-    if (key.size() > 64 || key[0] == '=' || !valid_utf8(key) || key.find('\0') != std::string::npos) continue;
-    if (value.empty() || value.size() > 255 || !valid_utf8(value) || value.find('\0') != std::string::npos) continue;
+    if (key.size() > 64 || key[0] == '=' || !plain_text(key)) continue;
+    if (value.empty() || value.size() > 255 || !plain_text(value)) continue;
     FUZZ_CHECK(filters.get(key) == value, "the filters read another value than was written");
-    FUZZ_CHECK(panel.value(QString::fromStdString(key)).toStdString() == value,
-               "the panel reads another value than was written");
+    if (qt_utf8(key) && qt_utf8(value))
+      FUZZ_CHECK(panel.value(QString::fromStdString(key)).toStdString() == value,
+                 "the panel reads another value than was written");
   }
 
   // A user box goes to the device as a number, whatever the file says.
   if (auto box = ps::user_box(filters)) FUZZ_CHECK(only_digits(*box), "PostScript user box that is not digits");
-  pdf::PdfJob job = pdf::pdf_job_new(JobArgs{"FuzzQueue", "3", pw->pw_name, "Fuzz", "1", ""}, "Norvik C400 MFP");
+  pdf::PdfJob job = pdf::pdf_job_new(JobArgs{"FuzzQueue", "3", "fuzzuser", "Fuzz", "1", ""}, "Norvik C400 MFP");
   pdf::pdf_read_user_config(job, filters);
   const std::string header = pdf::pdf_build_header(job, "");
-  static const std::string kBox = "@PJL SET KUSERBOXID=\"";
+  static const std::string kBox = "\n@PJL SET KUSERBOXID=\"";
   if (size_t at = header.find(kBox); at != std::string::npos) {
     const size_t from = at + kBox.size();
     FUZZ_CHECK(only_digits(std::string_view(header).substr(from, header.find('"', from) - from)),

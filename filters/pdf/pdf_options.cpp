@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cups_message.h"
 #include "option_list.h"
 #include "pdf_tables.h"
 #include "safe_text.h"
@@ -183,7 +184,16 @@ void pdf_read_user_config(PdfJob& job, const UserConfig& config) {
     if (*hold == "Custom2") job.hold_mode = 7;
   }
   if (auto v = config_text(config, "AccessCode")) job.access_code = *v;
-  if (auto v = config.get("CustomBox")) job.box_number = decimal_integer(*v);
+  // A user box is a number. One that is not (a sign, letters) is not used, as on the PostScript
+  // path, rather than sent to the device as another box ("-5" went out as box -5).
+  if (auto v = config.get("CustomBox")) {
+    if (v->find_first_not_of("0123456789") == std::string::npos) {
+      job.box_number = decimal_integer(*v);
+    } else if (job.hold_mode == 7) {
+      job.hold_mode = 0;
+      cups_message(MessageLevel::Warning, "The user box number is not a number; the job is not stored in a user box.");
+    }
+  }
   job.box_password = config_text(config, "CustomBoxPassword").value_or("");
   job.login_user = decrypted(config, "UserLoginName");
   job.login_password = decrypted(config, "UserLoginPass");

@@ -134,6 +134,8 @@ TEST(PdfHeader, OptionsAndConfigurationGiveTheirLines) {
        "CustomBox=0007\nCustomBoxPassword=2468\nKCCollate1=Custom2\n",
        "@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"7\"\n@PJL SET KUSERBOXPASSWORD=\"2468\"\n",
        {"PROOF"}},
+      // A box that is no number is not used (as on the PostScript path), not sent as box -5.
+      {"", "CustomBox=-5\nCustomBoxPassword=2468\nKCCollate1=Custom2\n", "@PJL SET DUPLEX=OFF\n", {"KUSERBOX", "HOLD="}},
       {"KCCollate1=Custom1", "", "@PJL SET DUPLEX=OFF\n@PJL SET KJOBMANAGERCODE=\n", {"HOLD"}},  // options cannot
       {"KCCollate1=QuickCopy", "KCCollate1=Other\n", "@PJL SET HOLD=ON\n", {"HOLDTYPE"}},
       {"KmManagment=MG12345678", "", "@PJL SET KJOBMANAGERCODE=12345678\n", {}},

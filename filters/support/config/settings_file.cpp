@@ -168,12 +168,17 @@ bool write_usage_consent(const std::string& settings_path, bool consent) {
   return update_settings_key(settings_path, kUsageClientIdKey, new_usage_client_id());
 }
 
-bool write_printer_config(const std::string& path, const SettingEntries& entries) {
+std::string printer_config_text(const SettingEntries& entries) {
   std::string text;
   for (const auto& [key, value] : entries) {
     if (key.empty() || key.find_first_of("=\n\r") != std::string::npos) continue;
     text += key + "=" + one_line(value) + "\n";
   }
+  return text;
+}
+
+bool write_printer_config(const std::string& path, const SettingEntries& entries) {
+  const std::string text = printer_config_text(entries);
   Fd dir(open_own_directory(path));
   if (!dir.ok()) return false;
   const std::string name = path_name(path);

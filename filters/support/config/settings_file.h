@@ -41,6 +41,10 @@ std::optional<std::string> read_usage_client_id(const std::string& user);
 // file is created. False when nothing could be written.
 bool write_usage_consent(const std::string& settings_path, bool consent);
 
+// The text of a printer configuration file: every entry as one "key=value" line. An entry whose
+// key is empty or holds "=" or a line break is left out; line breaks in a value become blanks.
+std::string printer_config_text(const SettingEntries& entries);
+
 // Whole-file write of a printer configuration file: every entry as one line, written to a
 // temporary file in the same directory (mode 0640) that is then renamed over the old file, so
 // a crash never leaves the user without a file. Returns false when nothing could be written.
