@@ -278,13 +278,14 @@ class PanelWindowTest : public QObject {
       QCOMPARE(defaults.value("MediaType"), QString("Labels"));
       QCOMPARE(defaults.value("ColorModel"), QString("CMYK"));
       QVERIFY(!defaults.contains("ImageableArea") && !defaults.contains("MediaSize"));
-      // Files the filters trust: the directory 2750 with the data root's group, the file 0640.
+      // Files the filters trust: the directory 2750 with group lp (the filters run as lp), the
+      // file 0640.
       struct stat st {};
       QCOMPARE(stat(QFile::encodeName(userDir()).constData(), &st), 0);
       QCOMPARE(st.st_mode & 07777, 02750u);
-      struct stat root {};
-      QCOMPARE(stat(QFile::encodeName(kDataRoot).constData(), &root), 0);
-      QCOMPARE(st.st_gid, root.st_gid);
+      const struct group* lp = getgrnam("lp");
+      QVERIFY(lp);
+      QCOMPARE(st.st_gid, lp->gr_gid);
       norvik::UserFileRead status;
       norvik::UserConfig::read((userDir() + "ModelC4ps.cfg").toStdString(), "nobody", &status);
       QCOMPARE(status, norvik::UserFileRead::Read);
