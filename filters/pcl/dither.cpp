@@ -163,9 +163,23 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
   int32_t* cur = forward ? rows.a.data() : rows.b.data();
   int32_t* nxt = forward ? rows.b.data() : rows.a.data();
   memset(packed, 0, (static_cast<size_t>(width) + 7) / 8);
-  random.draw(rows.numbers.data(), width);
-  if (forward) diffuse_row<1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
-  else diffuse_row<-1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+  // A row whose every pixel is settled (its level with the carried error divides to 0 or less,
+  // or to 255 or more) passes no error on, whatever its numbers: only its solid pixels are
+  // drawn, and its numbers are drawn and dropped. Text pages are mostly such rows.
+  bool settled = true;
+  for (unsigned x = 0; x < width && settled; x++) {
+    const int32_t level = curve[line[x]] + cur[x + 2];
+    settled = level < 128 || level >= 255 * 128;
+  }
+  if (settled) {
+    for (unsigned x = 0; x < width; x++)
+      if (curve[line[x]] + cur[x + 2] >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+    random.skip(width);
+  } else {
+    random.draw(rows.numbers.data(), width);
+    if (forward) diffuse_row<1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+    else diffuse_row<-1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
+  }
   // Every pixel has taken its cell of the current row; the guard cells are never read as
   // pixels, and clearing them keeps their sums from growing without bound over a long page.
   memset(cur, 0, (static_cast<size_t>(width) + 4) * sizeof(int32_t));

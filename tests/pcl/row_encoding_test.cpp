@@ -177,11 +177,14 @@ TEST(Dither, MatchesThePlainReferenceOverManyRows) {
   const ToneCurve curve = build_dither_curve(1, 1);
   Bytes line(width), packed((width + 7) / 8);
   for (unsigned y = 0; y < height; y++) {
-    // Gradients, and white and solid stretches beside grey (the dither's shortcut for pixels
+    // Gradients, white and solid stretches beside grey, and whole white or solid rows, some
+    // right after grey rows that leave them error (the dither's shortcuts for pixels and rows
     // without error must not change a single dot).
     for (unsigned x = 0; x < width; x++)
-      line[x] = static_cast<uint8_t>(y % 3 == 0 ? ((x / 20) % 3 == 0 ? 0 : (x / 20) % 3 == 1 ? 255 : 90)
-                                                : (x * 255 / width + y * 13) % 256);
+      line[x] = static_cast<uint8_t>(y % 5 == 4   ? 0
+                                     : y % 7 == 6 ? 255
+                                     : y % 3 == 0 ? ((x / 20) % 3 == 0 ? 0 : (x / 20) % 3 == 1 ? 255 : 90)
+                                                  : (x * 255 / width + y * 13) % 256);
     dither_row(line.data(), width, y, curve, rows, random, packed.data());
     ASSERT_EQ(packed, reference.row(line.data(), y)) << "row " << y;
   }
