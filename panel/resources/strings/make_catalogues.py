@@ -127,6 +127,19 @@ TABLE = {
 }
 
 
+# Each page may keep its texts in its own table_<page>.py beside this file (a dict named TABLE of
+# the same form), so that pages are translated, and changed, independently of each other.
+for name in sorted(os.listdir(HERE)):
+    if name.startswith("table_") and name.endswith(".py"):
+        scope = {}
+        with open(os.path.join(HERE, name), encoding="utf-8") as f:
+            exec(compile(f.read(), name, "exec"), scope)
+        for key, texts in scope["TABLE"].items():
+            if key in TABLE and TABLE[key] != texts:
+                raise SystemExit("%s: %s translated twice, differently" % (name, key))
+            TABLE[key] = texts
+
+
 def write(language, code, index):
     contexts = {}
     for (context, source), texts in TABLE.items():
