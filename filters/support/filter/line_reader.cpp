@@ -28,7 +28,9 @@ const char* find_comment_line(const char* begin, const char* end, bool line_star
 
 LineReader::LineReader(int fd) : fd_(fd), buffer_(kReadSize + kMaxLine) {}
 
-LineReader::LineReader(std::string_view text) : buffer_(text.begin(), text.end()), end_(text.size()), eof_(true) {}
+LineReader::LineReader(std::string_view text) : buffer_(text.size()), end_(text.size()), eof_(true) {
+  if (!text.empty()) memcpy(buffer_.data(), text.data(), text.size());
+}
 
 // Moves the unread rest to the front and reads more; false when nothing more can come.
 bool LineReader::fill() {

@@ -88,26 +88,21 @@ class LineReader {
   int fd_ = -1;
   Output* tap_ = nullptr;
   // Its bytes are not zeroed when it is made (they are always read into before use), so a
-  // small document touches only the pages it fills, not the whole 264 KB.
-  template <typename T>
-  struct UninitialisedAllocator : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-      using other = UninitialisedAllocator<U>;
-    };
-    UninitialisedAllocator() = default;
-    template <typename U>
-    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-    template <typename U>
-    void construct(U* p) noexcept {
-      ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
+  // small document touches only the pages it fills, not the whole 264 KB; a plain array also
+  // costs nothing per byte when it goes.
+  class Buffer {
+   public:
+    explicit Buffer(size_t size) : bytes_(new char[size]), size_(size) {}
+    char* data() { return bytes_.get(); }
+    const char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    char operator[](size_t i) const { return bytes_[i]; }
+
+   private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_;
   };
-  std::vector<char, UninitialisedAllocator<char>> buffer_;
+  Buffer buffer_;
   uint64_t base_ = 0;  // the input offset of buffer_[0]
   size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
