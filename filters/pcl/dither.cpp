@@ -92,6 +92,16 @@ struct NumberTables {
 };
 const NumberTables number_tables;
 
+// The spread class of a level v: its distance to the nearer end (v, or 255 - v for a dot)
+// divided by 15, as a table so that finding it is one load.
+struct SpreadClass {
+  uint8_t w[256];
+  SpreadClass() {
+    for (int v = 0; v < 256; v++) w[v] = static_cast<uint8_t>((v <= 127 ? v : 255 - v) / 15);
+  }
+};
+const SpreadClass spread_class;
+
 struct CTable {
   uint8_t c[16];
 };
@@ -123,19 +133,22 @@ void diffuse_row(const uint8_t* line, unsigned width, const ToneCurve& curve, co
   for (unsigned i = 0; i < kAhead && i < width; i++) c_table(numbers[i], ring[i]);
   int32_t ahead1 = 0, ahead2 = 0;                   // owed to the next pixel and the one after
   int32_t w0 = 0, w1 = 0, w2 = 0, w3 = 0, w4 = 0;  // next row, cells x-2D … x+2D
+  // The dots of the byte being filled; the byte is stored after every pixel, so a row that
+  // starts or ends inside a byte needs no special case. Nothing below branches on the pixel:
+  // on grey pages the dot decision is as good as random and a branch on it would mispredict.
+  unsigned bits = 0;
   for (unsigned i = 0; i < width; i++) {
     if (i + kAhead < width) c_table(numbers[i + kAhead], ring[(i + kAhead) % kRing]);
     const unsigned x = D > 0 ? i : width - 1 - i;
     const int32_t t = curve[line[x]] + cur[x + 2] + ahead1;
     int32_t v = t >> 7;  // t / 128 for every t that is not clamped to 0 below
     v = v < 0 ? 0 : v > 255 ? 255 : v;
-    const int32_t w = (v <= 127 ? v : 255 - v) / 15;
-    const int32_t c = ring[i % kRing].c[w];
-    const bool dot = v > 127;
-    if (dot) {
-      v -= 255;
-      packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
-    }
+    const int32_t dot = v > 127;
+    const int32_t c = ring[i % kRing].c[spread_class.w[v]];
+    v -= -dot & 255;
+    bits |= static_cast<unsigned>(dot) << (7 - (x & 7));
+    packed[x >> 3] = static_cast<uint8_t>(bits);
+    bits = (x & 7) == (D > 0 ? 7u : 0u) ? 0 : bits;
     const int32_t a = c * v;
     const int32_t b = (16 - c) * v;
     ahead1 = ahead2 + 4 * a;
