@@ -3,6 +3,7 @@
 // through the private scheduler and CUPS's own filters, checked on the bytes the queue received.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,4 +108,48 @@ TEST_F(OptionJobs, EachKeyReachesTheDeviceOnItsPaths) {
   }
 }
 
+// The job name of the same title, printed on the raster and on the PDF path: the same bytes in
+// both JOB lines, cut on a character start, with the date and without it. The titles are long
+// enough to be cut, with a two-byte character across each path's old limit.
+TEST_F(OptionJobs, AJobNameIsTheSameOnTheRasterAndPdfPaths) {
+  const std::string prefix76(76, 'n');
+  const struct {
+    const char* what;
+    std::string title;
+    bool dated;
+  } cases[] = {
+      {"long title with the date", std::string(62, 'd') + "\xc3\xa9\xc3\xa9" + std::string(20, 'x'), true},
+      {"long title without the date", prefix76 + "\xc3\xa9\xc3\xa9xyz", false},
+      {"short title with the date", "Quarterly report", true},
+  };
+  const std::regex jobLine("@PJL JOB NAME=\"([^\"\n]*)\"");
+  const std::regex date(" [0-9]{6} [0-9]{6}$");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string names[2];
+    int i = 0;
+    for (const Queue& q : {kRaster, kPdf}) {
+      auto job = harness::printWithLpoptions(q.name, harness::fixturePath("docs/sample.txt"),
+                                             {{"JobDate", c.dated ? "true" : "false"}}, c.title, 240);
+      ASSERT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(job.output, m, jobLine)) << q.name;
+      names[i++] = m[1];
+    }
+    // The two jobs may be stamped a second apart: the names are compared without the date.
+    for (const std::string& n : names) EXPECT_EQ(std::regex_search(n, date), c.dated) << n;
+    const std::string name = std::regex_replace(names[0], date, "");
+    EXPECT_EQ(name, std::regex_replace(names[1], date, ""));
+    // The name is the title's beginning, cut on a character start; long titles are cut.
+    EXPECT_EQ(c.title.compare(0, name.size(), name), 0) << name;
+    if (c.title.size() > 70) {
+      EXPECT_LT(name.size(), c.title.size()) << name;
+    }
+    if (name.size() < c.title.size()) {
+      EXPECT_NE(static_cast<unsigned char>(c.title[name.size()]) & 0xC0, 0x80) << name;
+    }
+  }
+}
+
 }  // namespace
+
