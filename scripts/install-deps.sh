@@ -16,6 +16,10 @@ packages=(
   openssl util-linux
   # the per-user directory helper, run through polkit: polkitd, pkexec and the system bus
   polkitd pkexec
+  # the privileged writer of installed options where polkit is absent, and its test
+  sudo
+  # GTK's own page-setup reader, for the test of the applications' print settings reset
+  libgtk-3-0
 )
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <cstdlib>
 
+#include "AboutDialog.h"
+#include "ApplicationPrintSettings.h"
 #include "NorTabBar.h"
 #include "NorTabWidget.h"
 #include "PanelMessages.h"
@@ -73,7 +76,13 @@ NorDialog::NorDialog(std::unique_ptr<PanelServices> services, const QString& use
   logoButton_->setIcon(QIcon(":/icons/logo"));
   logoButton_->setStyleSheet("border: none; outline: none;");
   logoButton_->setIconSize(QSize(148, 32));
-  logoButton_->setFocusPolicy(Qt::NoFocus);
+  // Reachable with Tab and opened with F1 as well, so that About (and what it leads to) needs no
+  // mouse.
+  logoButton_->setFocusPolicy(Qt::StrongFocus);
+  logoButton_->setAutoDefault(false);
+  connect(logoButton_, &QPushButton::clicked, this, &NorDialog::showAbout);
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &NorDialog::showAbout);
   setStyleSheet("ComboBoxEx { padding-left: 4px } ");
 
   auto* grid = new QGridLayout(this);
@@ -139,6 +148,11 @@ void NorDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void NorDialog::showAbout() {
+  if (!about_) about_ = new AboutDialog(this);
+  about_->exec();
 }
 
 void NorDialog::start() {
@@ -298,11 +312,25 @@ bool NorDialog::writeTolpoptions() {
     return fail(directoryError.isEmpty() ? session_->directoryProblem() : directoryError);
   const QString printer = set->printerName();
   QString reason;
-  if (!session_->apply(collectAllSettings(), &reason)) {
+  const SettingsList settings = collectAllSettings();
+  if (!session_->apply(settings, &reason)) {
     // A printer deleted meanwhile is reported by the list refresh (which unselects it).
     const bool gone = session_->refreshPrinters() && !session_->installedNames().contains(printer);
     if (!gone) fail(tr("Error: Printer does not exist or lpoptions failed."));
     return false;
   }
+  for (Tab* tab : tabs_) {
+    if (!tab->collectsSettings() || !tab->isAvailable()) continue;
+    QString error;
+    if (!tab->afterApply(&error)) {
+      showError(error);
+      return false;
+    }
+  }
+  // Print settings the desktop applications remember would override the new defaults.
+  QString pageSize;
+  for (const auto& entry : settings)
+    if (entry.first == "PageSize") pageSize = entry.second;
+  resetApplicationPrintSettings(pageSize);
   return true;
 }

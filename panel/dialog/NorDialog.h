@@ -11,6 +11,7 @@
 #include "ApplyPlan.h"
 #include "PanelServices.h"
 
+class AboutDialog;
 class NorTabWidget;
 class PanelSession;
 class QDialogButtonBox;
@@ -34,6 +35,8 @@ class NorDialog : public QDialog {
   QPushButton* applyButton() const;
   QPushButton* okButton() const;
   QPushButton* logoButton() const { return logoButton_; }
+  // The About window (made at its first showing, then kept); null before.
+  AboutDialog* aboutDialog() const { return about_; }
 
   bool applyAllowed() const { return applyAllowed_; }
   SettingsList collectAllSettings() const;
@@ -55,6 +58,8 @@ class NorDialog : public QDialog {
   void unselectPrinters();
   // Asks the scheduler for its queues again (the Refresh action and the periodic check).
   void checkInstalledPrinters();
+  // Opens the About window (the logo button, F1); it is modal and reused.
+  void showAbout();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -74,6 +79,7 @@ class NorDialog : public QDialog {
   NorTabWidget* tabWidget_ = nullptr;
   QDialogButtonBox* buttonBox_ = nullptr;
   QPushButton* logoButton_ = nullptr;
+  AboutDialog* about_ = nullptr;
   QTimer poll_;
   int pollMs_;
   bool started_ = false;

@@ -56,6 +56,13 @@ class Tab : public QWidget {
   virtual QMap<QString, QString> collectSettings();
   // The page's own keys; a key may carry several values.
   virtual SettingsList extraSettings() { return {}; }
+  // Called after the configuration file and the CUPS defaults were written by Apply, for files
+  // a page keeps besides them; false, with the reason in `error`, when its write failed (Apply
+  // then reports the failure instead of success).
+  virtual bool afterApply(QString* error) {
+    Q_UNUSED(error);
+    return true;
+  }
 
   // Shows the option model's marked choice of `keyword` in this page's widgets bound to it
   // (another page changed it).

@@ -1,10 +1,12 @@
 #include "PanelPages.h"
 
 #include "GeneralTab.h"
+#include "LedgerlineTab.h"
 #include "NorDialog.h"
 #include "PrinterTab.h"
 
 void addPanelPages(NorDialog& dialog) {
   dialog.addPage(new PrinterTab(dialog.session()));
   dialog.addPage(new GeneralTab(dialog.session()));
+  dialog.addPage(new LedgerlineTab(dialog.session()));
 }

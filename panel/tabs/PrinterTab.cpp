@@ -5,11 +5,15 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PanelMessages.h"
 #include "PanelSession.h"
+#include "kChoice.h"
+#include "kOption.h"
 #include "kOptionSet.h"
 
 namespace {
@@ -68,6 +72,25 @@ PrinterTab::PrinterTab(PanelSession* session, QWidget* parent) : Tab(session, pa
   rootWarning_->hide();
   installedHeading_->hide();
   layout->addWidget(rootWarning_);
+  auto* writeRow = new QHBoxLayout();
+  passwordLabel_ = new QLabel(tr("Your &password (for sudo):"), this);
+  password_ = new QLineEdit(this);
+  password_->setObjectName("lnEditSudoPassword");
+  password_->setEchoMode(QLineEdit::Password);
+  passwordLabel_->setBuddy(password_);
+  installedApply_ = new QPushButton(tr("&Change installed options"), this);
+  installedApply_->setObjectName("butInstalledApply");
+  installedApply_->setAutoDefault(false);
+  writeRow->addWidget(passwordLabel_);
+  writeRow->addWidget(password_, 1);
+  writeRow->addWidget(installedApply_);
+  layout->addLayout(writeRow);
+  writer_ = new OptionsWriter(this);
+  method_ = OptionsWriter::availableMethod();
+  connect(installedApply_, &QPushButton::clicked, this, &PrinterTab::changeInstalledOptions);
+  connect(writer_, &OptionsWriter::finished, this, &PrinterTab::installedOptionsWritten);
+  connect(this, &Tab::changed, this, &PrinterTab::updateInstalledControls);
+  updateInstalledControls();
   layout->addStretch(1);
   connect(table_, &QTableWidget::currentCellChanged, this, &PrinterTab::rowChanged);
   connect(refresh_, &QPushButton::clicked, this, [this] { session_->refreshPrinters(); });
@@ -118,6 +141,7 @@ void PrinterTab::onDisabled() {
   installedFor_.clear();
   installedHeading_->hide();
   rootWarning_->hide();
+  updateInstalledControls();
 }
 
 void PrinterTab::beforeReload() {
@@ -149,7 +173,69 @@ void PrinterTab::buildInstalledOptions() {
   // The warning about root access only matters where there is something to change.
   installedHeading_->setVisible(row > 0);
   rootWarning_->setVisible(row > 0);
+  updateInstalledControls();
 }
 
-// Installable options are enforced like any other, but stay read-only here.
-void PrinterTab::afterEnforce(const Bound& bound, kOption&) { bound.widget->setEnabled(false); }
+// Installable options are enforced like any other; they can be changed only where the writer
+// can be run, and not while it runs.
+void PrinterTab::afterEnforce(const Bound& bound, kOption&) {
+  bound.widget->setEnabled(method_ != OptionsWriter::Method::None && !writer_->running());
+}
+
+void PrinterTab::setWriteMethod(OptionsWriter::Method method) {
+  method_ = method;
+  for (const QString& keyword : boundKeywords()) widgetFor(keyword)->setEnabled(method_ != OptionsWriter::Method::None);
+  updateInstalledControls();
+}
+
+void PrinterTab::updateInstalledControls() {
+  const bool any = !boundKeywords().isEmpty();
+  const bool writable = any && method_ != OptionsWriter::Method::None;
+  rootWarning_->setText(method_ == OptionsWriter::Method::Sudo
+                            ? tr("Changes to installable options need your own password (sudo)")
+                            : tr("Root access is required to make changes to installable options"));
+  passwordLabel_->setVisible(writable && method_ == OptionsWriter::Method::Sudo);
+  password_->setVisible(writable && method_ == OptionsWriter::Method::Sudo);
+  installedApply_->setVisible(writable);
+  installedApply_->setEnabled(writable && !writer_->running() && !installedChanges().isEmpty());
+}
+
+OptionsWriter::Changes PrinterTab::installedChanges() const {
+  OptionsWriter::Changes changes;
+  for (const QString& keyword : boundKeywords()) {
+    kOption* o = option(keyword);
+    const QString shown = widgetValue(keyword);
+    if (!o || shown.isEmpty()) continue;
+    const kChoice* current = o->defaultChoice();
+    if (!current || current->name() != shown) changes.append({keyword, shown});
+  }
+  return changes;
+}
+
+void PrinterTab::changeInstalledOptions() {
+  const OptionsWriter::Changes changes = installedChanges();
+  if (changes.isEmpty() || writer_->running()) return;
+  if (!writer_->start(method_, session_->printer(), changes, password_->text())) return;
+  password_->clear();
+  for (const QString& keyword : boundKeywords()) widgetFor(keyword)->setEnabled(false);
+  status_->setText(tr("Changing the installed options..."));
+  updateInstalledControls();
+}
+
+// The writer ended: on success the printer's option model is read again from the scheduler;
+// either way the page shows what the queue now has.
+void PrinterTab::installedOptionsWritten(bool ok, const QString& error) {
+  status_->clear();
+  const QString queue = session_->printer();
+  if (ok) {
+    session_->services().forgetQueue(queue);
+    session_->clearPrinter();
+    session_->selectPrinter(queue);
+    showPanelMessage(this, QMessageBox::Information, tr("Success"), tr("Settings applied."));
+  } else {
+    installedFor_.clear();
+    reload();
+    showPanelMessage(this, QMessageBox::Critical, tr("Error"), error);
+  }
+  updateInstalledControls();
+}

@@ -1,11 +1,14 @@
 // The "Printer" page: the scheduler's queues that the suite drives with their device and
 // state, the choice of the queue whose settings the other pages edit, and that printer's
-// installable options (shown read-only; they are changed through the privileged writer).
+// installable options, changed through the privileged writer (polkit, or sudo with the user's
+// own password) when the machine has one of them; read-only otherwise.
 #pragma once
 
+#include "OptionsWriter.h"
 #include "Tab.h"
 
 class QGridLayout;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -26,6 +29,13 @@ class PrinterTab : public Tab {
   QLabel* serviceStatus() const { return status_; }
   QPushButton* refreshButton() const { return refresh_; }
   QLabel* rootWarning() const { return rootWarning_; }
+  QPushButton* installedApplyButton() const { return installedApply_; }
+  QLineEdit* passwordField() const { return password_; }
+  OptionsWriter* optionsWriter() const { return writer_; }
+  // How installed options are changed here (polkit, sudo, or not at all); tests may set it.
+  void setWriteMethod(OptionsWriter::Method method);
+  // The installed options whose shown choice differs from the queue's own: keyword, choice.
+  OptionsWriter::Changes installedChanges() const;
 
  protected:
   void beforeReload() override;
@@ -35,6 +45,9 @@ class PrinterTab : public Tab {
   void fillTable();
   void rowChanged(int row, int column, int previousRow, int previousColumn);
   void buildInstalledOptions();
+  void changeInstalledOptions();
+  void installedOptionsWritten(bool ok, const QString& error);
+  void updateInstalledControls();
 
   QTableWidget* table_ = nullptr;
   QLabel* status_ = nullptr;
@@ -43,6 +56,11 @@ class PrinterTab : public Tab {
   QGridLayout* installedLayout_ = nullptr;
   QLabel* installedHeading_ = nullptr;
   QLabel* rootWarning_ = nullptr;
+  QPushButton* installedApply_ = nullptr;
+  QLabel* passwordLabel_ = nullptr;
+  QLineEdit* password_ = nullptr;
+  OptionsWriter* writer_ = nullptr;
+  OptionsWriter::Method method_ = OptionsWriter::Method::None;
   QString installedFor_;
   bool listed_ = false;
 };

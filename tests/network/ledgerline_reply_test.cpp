@@ -29,6 +29,35 @@ TEST(LoginReply, UnusableRepliesGiveNoPolicy) {
   for (const auto& c : cases) EXPECT_FALSE(parse_login_reply(c.body)) << c.name;
 }
 
+// One table for the filters and the Print Panel: the panel accepts exactly the replies the
+// filters print with, and tells rejected credentials from every other unusable reply.
+TEST(LoginReply, VerdictsSharedByFiltersAndPanel) {
+  struct Case {
+    const char* name;
+    std::string body;
+    LoginReplyVerdict verdict;
+  } cases[] = {
+      {"policy", wrapped("{\"Policies\":{\"JE.MonoPrint\":\"ON\"}}"), LoginReplyVerdict::Accepted},
+      {"empty policy", wrapped("{\"Policies\":{}}"), LoginReplyVerdict::Accepted},
+      {"rejected credentials", wrapped("INVALID_USER_NAME_OR_PASSWORD"), LoginReplyVerdict::CredentialsRejected},
+      {"rejection beside a brace", "{\"error\":\"INVALID_USER_NAME_OR_PASSWORD\"}", LoginReplyVerdict::CredentialsRejected},
+      {"HTML 500 page with a brace", "<html><body>500 {oops}</body></html>", LoginReplyVerdict::Unusable},
+      {"invalid", "invalid", LoginReplyVerdict::Unusable},
+      {"wrapped invalid", wrapped("invalid"), LoginReplyVerdict::Unusable},
+      {"JSON without Policies", wrapped("{\"VersionNumber\":\"5\"}"), LoginReplyVerdict::Unusable},
+  };
+  for (const auto& c : cases) {
+    LedgerlinePolicy policy;
+    EXPECT_EQ(judge_login_reply(c.body, &policy), c.verdict) << c.name;
+    EXPECT_EQ(parse_login_reply(c.body).has_value(), c.verdict == LoginReplyVerdict::Accepted) << c.name;
+  }
+}
+
+TEST(LoginRequest, FieldsAreFormEncoded) {
+  EXPECT_EQ(ledgerline_login_body("ll user", "a&b=c+%"), "userID=ll%20user&userPWD=a%26b%3Dc%2B%25");
+  EXPECT_EQ(ledgerline_login_body("", ""), "userID=&userPWD=");
+}
+
 TEST(LoginReply, WrapperWithAndWithoutDeclaration) {
   // The JSON starts after the start tag of the string element, not after the first ">" of the
   // body, which in a reply with an XML declaration closes the declaration.

@@ -17,10 +17,19 @@
 # adds is taken away again (the package purged, cupsd.conf as it was, the bus and polkitd it
 # started stopped, its polkit rule removed).
 #
-#   package_test.sh SOURCE_DIR
+# The privileged change of a queue's installed options is checked the same way: the Print
+# Panel's code (options_writer_probe) runs the installed writer as nobody through pkexec and
+# polkitd (a rule grants the writer's action to nobody), and as a test user with a password
+# through sudo (a sudoers entry for the writer alone): a wrong password changes nothing and
+# reports no success, the password is never on any process's command line, and the changed
+# option is what the scheduler then serves. The test user, its sudoers entry and the rule go again.
+#
+#   package_test.sh SOURCE_DIR OPTIONS_WRITER_PROBE
 set -euo pipefail
 
 src=$(cd "$1" && pwd)
+probe=$2
+[ -x "$probe" ] || { echo "package_test: the options writer probe $probe is missing" >&2; exit 1; }
 pkg=printer-driver-norvik
 failures=0
 check() {  # check DESCRIPTION COMMAND...
@@ -57,8 +66,17 @@ state="$work/cups"
 cupsd_conf=/etc/cups/cupsd.conf
 [ -f "$cupsd_conf" ] && cp -p "$cupsd_conf" "$work/cupsd.conf.before"
 rule=/etc/polkit-1/rules.d/49-norvik-package-test.rules
+sudoers=/etc/sudoers.d/norvik-package-test
+sudo_user=norvik-sudo-test
+if getent passwd "$sudo_user" >/dev/null || [ -e "$sudoers" ]; then
+  echo "package_test: $sudo_user or $sudoers exists already; not touching it" >&2
+  exit 1
+fi
+command -v sudo >/dev/null || { echo "package_test: sudo is missing (scripts/install-deps.sh)" >&2; exit 1; }
 bus_pid= polkit_pid=
 cleanup() {
+  rm -f "$sudoers"
+  getent passwd "$sudo_user" >/dev/null && userdel "$sudo_user" 2>/dev/null
   bash "$src/scripts/cups-stop.sh" "$state" >/dev/null 2>&1 || true
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$pkg" >/dev/null 2>&1 || true
   rm -f "$rule"
@@ -115,6 +133,7 @@ fi
 cat >"$rule" <<'RULE'
 polkit.addRule(function(action, subject) {
   if (action.id == "com.norvik.driver.user-directory" && subject.user == "nobody") return polkit.Result.YES;
+  if (action.id == "com.norvik.driver.options-writer" && subject.user == "nobody") return polkit.Result.YES;
 });
 RULE
 if ! dbus-send --system --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
@@ -135,6 +154,12 @@ as_user() {  # USER COMMAND...: runs COMMAND as USER with a clean environment, n
     env -i PATH=/usr/bin:/bin USER="$user" HOME="$work" CUPS_SERVER="${CUPS_SERVER:-}" "$@" </dev/null
 }
 as_nobody() { as_user nobody "$@"; }
+as_user_reading() {  # USER COMMAND...: as as_user, with this standard input
+  local user=$1
+  shift
+  setsid setpriv --reuid="$user" --regid="$(id -gn "$user")" --clear-groups \
+    env -i PATH=/usr/bin:/bin USER="$user" HOME="$work" CUPS_SERVER="${CUPS_SERVER:-}" "$@"
+}
 
 # Nobody can write into the data root: not a user's directory, not a link, not ppd5.
 for what in "mkdir /usr/share/norvik/daemon" "ln -s /tmp /usr/share/norvik/nobody" "mkdir /usr/share/norvik/ppd5/x"; do
@@ -235,6 +260,66 @@ model_of() { printf '%s\n' "$models" | awk -v m="$1" '$1 ~ m {print $1; exit}'; 
 check "PostScript job printed" print_and_wait PkgPs "$(model_of nvc4ps)" "$sample_ps"
 check "the filter, run as lp, took the job name from the user's configuration" \
   grep -q -a '@PJL SET JOBNAME="From the panel user"' "$work/PkgPs.prn"
+
+# Installed options, changed by the panel's code through the installed writer. The writer is run
+# without any environment of the caller (pkexec, sudo), so the system settings name the private
+# scheduler for it.
+writer=/usr/libexec/norvik/norvik-options-writer
+check "options writer and its polkit action (auth_admin_keep)" \
+  sh -c "test -x $writer && grep -q '<annotate key=\"org.freedesktop.policykit.exec.path\">$writer<' \
+    /usr/share/polkit-1/actions/com.norvik.driver.options-writer.policy &&
+    grep -q '<allow_active>auth_admin_keep</allow_active>' /usr/share/polkit-1/actions/com.norvik.driver.options-writer.policy"
+cp -p /etc/norvik/norvik.conf "$work/norvik.conf.before"
+printf 'CupsServer=%s\n' "$CUPS_SERVER" >>/etc/norvik/norvik.conf
+listed() {  # QUEUE KEYWORD: the queue's choice in the PPD the scheduler keeps (what lpoptions -l
+  # shows; lpoptions -l itself asks the printer's URI at localhost:631, which a scheduler on a
+  # socket alone does not answer)
+  sed -n "s/^\*Default$2: *\([^ ]*\).*/\1/p" "$state/conf/ppd/$1.ppd"
+}
+polkit_out=$(as_nobody "$probe" "$writer" polkit PkgPs Option18=HardDisk 2>&1) || true
+echo "probe (pkexec): $polkit_out"
+check "pkexec and polkitd: nobody's change succeeded" test "$polkit_out" = changed
+check "lpoptions -l the scheduler's PPD has the choice made through pkexec" test "$(listed PkgPs Option18)" = HardDisk
+refused_out=$(as_nobody "$probe" "$writer" polkit PkgPs 'Option18=SSDrive;touch /tmp/norvik-package-p' 2>&1) || true
+refused_and_nothing_ran() {
+  case "$refused_out" in "not changed:"*) ;; *) return 1 ;; esac
+  test ! -e /tmp/norvik-package-p
+}
+check "a choice holding shell text is refused, nothing runs" refused_and_nothing_ran
+check "the refused change left the option as it was" test "$(listed PkgPs Option18)" = HardDisk
+
+# sudo, where polkit is absent: a test user with a password, allowed to run the writer alone.
+sudo_pw='Norvik-sudo+7&x=%'
+useradd -M -d "$work" -s /bin/sh "$sudo_user"
+printf '%s:%s\n' "$sudo_user" "$sudo_pw" | chpasswd
+printf '%s ALL=(root) %s\n' "$sudo_user" "$writer" >"$sudoers"
+chmod 0440 "$sudoers"
+visudo -c -f "$sudoers" >/dev/null
+printf '%s\n' "$sudo_pw" >"$work/pw.pattern"
+chmod 0600 "$work/pw.pattern"
+: >"$work/scan.hits"
+# Every process's command line, read again and again while both changes run.
+(
+  while [ ! -e "$work/scan.stop" ]; do
+    for f in /proc/[0-9]*/cmdline; do tr '\0' ' ' <"$f" 2>/dev/null; echo; done |
+      grep -F -q -f "$work/pw.pattern" && echo seen >>"$work/scan.hits"
+  done
+) &
+scan_pid=$!
+wrong_out=$(printf 'not-the-password\n' | as_user_reading "$sudo_user" "$probe" "$writer" sudo PkgPs Option18=SSDrive 2>&1) || true
+echo "probe (sudo, wrong password): $wrong_out"
+check "sudo with a wrong password: no success reported" test "$(echo "$wrong_out" | cut -c1-12)" = "not changed:"
+check "sudo with a wrong password: nothing changed" test "$(listed PkgPs Option18)" = HardDisk
+right_out=$(printf '%s\n' "$sudo_pw" | as_user_reading "$sudo_user" "$probe" "$writer" sudo PkgPs Option18=SSDrive 2>&1) || true
+echo "probe (sudo): $right_out"
+touch "$work/scan.stop"
+wait "$scan_pid" || true
+check "sudo with the user's password: the change succeeded" test "$right_out" = changed
+check "lpoptions -l the scheduler's PPD has the choice made through sudo" test "$(listed PkgPs Option18)" = SSDrive
+check "the password was never on a process's command line" test ! -s "$work/scan.hits"
+rm -f "$sudoers"
+userdel "$sudo_user"
+cp -p "$work/norvik.conf.before" /etc/norvik/norvik.conf
 # Another user cannot print in nobody's name on a queue with the policy: without nobody's
 # password the job is not accepted.
 claimed_job_refused() { ! as_user daemon lp -d PkgPs -U nobody -t Claimed "$sample_ps" >/dev/null 2>&1; }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -27,6 +28,7 @@
 #include <QtTest>
 #include <cups/cups.h>
 
+#include "AboutDialog.h"
 #include "ApplyPlan.h"
 #include "ComboBoxEx.h"
 #include "GeneralTab.h"
@@ -451,10 +453,32 @@ class PanelWindowTest : public QObject {
     // The installed stapler and the missing feeder: A3 needs the feeder.
     QVERIFY(!itemEnabled(size, "A3"));
     QVERIFY(itemEnabled(size, "A5"));
-    // The printer page shows the installable options read-only, with the root warning.
-    QVERIFY(!widget<QCheckBox>(*dialog, "chkBxOption17")->isEnabled());
+    // Where neither polkit nor sudo can run the writer, the printer page shows the installable
+    // options read-only, with the root warning.
+    PrinterTab* printers = printerPage(*dialog);
+    auto* feeder = widget<QCheckBox>(*dialog, "chkBxOption17");
+    printers->setWriteMethod(OptionsWriter::Method::None);
+    QVERIFY(!feeder->isEnabled());
+    QVERIFY(printers->installedApplyButton()->isHidden());
     QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxOption18")->currentData().toString(), QString("None"));
-    QVERIFY(!printerPage(*dialog)->rootWarning()->isHidden());
+    QVERIFY(!printers->rootWarning()->isHidden());
+    // With sudo they can be changed, after the user's own password; the button is offered once a
+    // choice differs from the queue's.
+    printers->setWriteMethod(OptionsWriter::Method::Sudo);
+    QVERIFY(feeder->isEnabled());
+    QVERIFY(!printers->passwordField()->isHidden());
+    QVERIFY(printers->rootWarning()->text().contains("your own password"));
+    QVERIFY(!printers->installedApplyButton()->isEnabled());
+    feeder->click();
+    QVERIFY(printers->installedApplyButton()->isEnabled());
+    QCOMPARE(printers->installedChanges().size(), 1);
+    QCOMPARE(printers->installedChanges().at(0).first, QString("Option17"));
+    QCOMPARE(printers->installedChanges().at(0).second, QString("True"));
+    feeder->click();
+    QVERIFY(printers->installedChanges().isEmpty());
+    printers->setWriteMethod(OptionsWriter::Method::Polkit);
+    QVERIFY(printers->passwordField()->isHidden());
+    printers->setWriteMethod(OptionsWriter::Method::None);
 
     // A printer with no output bin and a colour option offering Gray only: the previous
     // printer's bin is not left showing, and there is no root warning without installable options.
@@ -911,6 +935,14 @@ int takeScreenshots(const QString& directory, const QString& suffix) {
     if (image.isNull() || !image.save(file)) return 1;
     printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
   }
+  // The About window as the logo button opens it.
+  AboutDialog about(dialog.get());
+  about.show();
+  if (!QTest::qWaitForWindowExposed(&about)) return 1;
+  const QString file = QString("%1/panel-about%2.png").arg(directory).arg(suffix);
+  const QImage image = about.grab().toImage();
+  if (image.isNull() || !image.save(file)) return 1;
+  printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
   return 0;
 }
 

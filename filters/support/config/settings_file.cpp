@@ -190,33 +190,47 @@ bool write_printer_config(const std::string& path, const SettingEntries& entries
   return false;
 }
 
-bool update_settings_key(const std::string& settings_path, const std::string& key, const std::string& value) {
+bool update_settings_keys(const std::string& settings_path, const SettingEntries& entries) {
   Fd dir(open_own_directory(settings_path));
   if (!dir.ok()) return false;
   std::string old_text;
-  if (!read_own_file(dir.get(), path_name(settings_path), old_text)) return false;
+  struct stat st;
+  const bool exists = fstatat(dir.get(), path_name(settings_path).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists && !read_own_file(dir.get(), path_name(settings_path), old_text)) return false;
 
-  // A line belongs to the key when the text before its first "=" is the key.
-  const std::string new_line = key + "=" + one_line(value) + "\n";
+  // A line belongs to a key when the text before its first "=" is the key. The first line of a
+  // key takes the new value; further lines of that key go.
+  std::vector<bool> written(entries.size(), false);
   std::string text;
-  bool replaced = false;
   std::string_view rest = old_text;
   while (!rest.empty()) {
     size_t end = rest.find('\n');
     std::string_view current = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
     rest.remove_prefix(current.size());
-    if (current.compare(0, key.size() + 1, key + "=") == 0) {
-      text += new_line;
-      replaced = true;
-    } else {
-      text += current;
+    bool matched = false;
+    for (size_t i = 0; i < entries.size() && !matched; i++) {
+      const std::string& key = entries[i].first;
+      if (current.compare(0, key.size() + 1, key + "=") != 0) continue;
+      matched = true;
+      if (!written[i]) text += key + "=" + one_line(entries[i].second) + "\n";
+      written[i] = true;
     }
+    if (!matched) text += current;
   }
-  if (!replaced) {
+  for (size_t i = 0; i < entries.size(); i++) {
+    if (written[i]) continue;
     if (!text.empty() && text.back() != '\n') text += '\n';
-    text += new_line;
+    text += entries[i].first + "=" + one_line(entries[i].second) + "\n";
   }
   return replace_file_at(dir.get(), "Settings_tmp", path_name(settings_path), text, false);
+}
+
+bool update_settings_key(const std::string& settings_path, const std::string& key, const std::string& value) {
+  Fd dir(open_own_directory(settings_path));
+  if (!dir.ok()) return false;
+  std::string old_text;
+  if (!read_own_file(dir.get(), path_name(settings_path), old_text)) return false;  // never creates the file
+  return update_settings_keys(settings_path, {{key, value}});
 }
 
 }  // namespace norvik

@@ -56,4 +56,10 @@ bool write_printer_config(const std::string& path, const SettingEntries& entries
 // cannot be created.
 bool update_settings_key(const std::string& settings_path, const std::string& key, const std::string& value);
 
+// Keyed update of several keys in one whole-file write: each key's first line takes its new
+// value and its further lines go, keys without a line are appended, every other line is kept.
+// A missing file is created. Fails, writing nothing, when an existing file cannot be read (a
+// link, a file of another owner) or the copy cannot be made.
+bool update_settings_keys(const std::string& settings_path, const SettingEntries& entries);
+
 }  // namespace norvik

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "form_encoding.h"
+
 namespace norvik {
 
 struct HttpRequest {
@@ -31,9 +33,6 @@ struct HttpResult {
 
 // Sends one POST; one attempt, no redirects followed.
 HttpResult http_post(const HttpRequest& request);
-
-// `text` percent-encoded for a form field (letters, digits and "-._~" stay as they are).
-std::string form_encode(std::string_view text);
 
 // The CA bundle to trust: the system settings' CABundle when set, else empty (the library's
 // own trust store).

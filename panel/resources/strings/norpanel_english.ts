@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Print Panel</source>
+        <translation>Print Panel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>© 2026 Norvik driver team. Apache License 2.0.</source>
+        <translation>© 2026 Norvik driver team. Apache License 2.0.</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Legal notices</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -61,6 +88,116 @@
     </message>
 </context>
 <context>
+    <name>LedgerlineTab</name>
+    <message>
+        <source>Ledgerline</source>
+        <translation>Ledgerline</translation>
+    </message>
+    <message>
+        <source>Ledgerline:</source>
+        <translation>Ledgerline:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Login user name</source>
+        <translation>&amp;Login user name</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>Pass&amp;word</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Verify</translation>
+    </message>
+    <message>
+        <source>&amp;No notifications for policy conflicts</source>
+        <translation>&amp;No notifications for policy conflicts</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue printing</source>
+        <translation>C&amp;ontinue printing</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel printing</source>
+        <translation>C&amp;ancel printing</translation>
+    </message>
+    <message>
+        <source>The server, port or login user name is not valid.</source>
+        <translation>The server, port or login user name is not valid.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Server and user credentials have been authenticated and policies have been applied.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Credentials and policies will be checked again during printing.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>You do not have permission to print.</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Login failed. The user name or password you entered is incorrect.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a printing policy; jobs would be refused.</source>
+        <translation>The server did not answer with a printing policy; jobs would be refused.</translation>
+    </message>
+    <message>
+        <source>The server's certificate was not accepted: the connection is not safe.</source>
+        <translation>The server's certificate was not accepted: the connection is not safe.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Unable to connect to the server.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>Server, Port, and Login user information must be filled out.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored: the system settings of the driver cannot be read.</source>
+        <translation>The password cannot be stored: the system settings of the driver cannot be read.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>You must click Verify after making changes.</translation>
+    </message>
+    <message>
+        <source>Checking the connection to the server...</source>
+        <translation>Checking the connection to the server...</translation>
+    </message>
+    <message>
+        <source>The Ledgerline settings could not be written.</source>
+        <translation>The Ledgerline settings could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Legal Notices</translation>
+    </message>
+</context>
+<context>
     <name>NorButtonGroup</name>
     <message>
         <source>Conflict</source>
@@ -110,6 +247,33 @@ Reloading list now.</translation>
     <message>
         <source>About Norvik Print Panel</source>
         <translation>About Norvik Print Panel</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWriter</name>
+    <message>
+        <source>The change took too long and was stopped.</source>
+        <translation>The change took too long and was stopped.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed.</source>
+        <translation>The installed options were not changed.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed: %1</source>
+        <translation>The installed options were not changed: %1</translation>
+    </message>
+    <message>
+        <source>The printer does not report the new choice of %1.</source>
+        <translation>The printer does not report the new choice of %1.</translation>
+    </message>
+    <message>
+        <source>The privileged program could not be started.</source>
+        <translation>The privileged program could not be started.</translation>
+    </message>
+    <message>
+        <source>The printer's description could not be read again.</source>
+        <translation>The printer's description could not be read again.</translation>
     </message>
 </context>
 <context>
@@ -184,6 +348,34 @@ Reloading list now.</translation>
     <message>
         <source>Print service unreachable</source>
         <translation>Print service unreachable</translation>
+    </message>
+    <message>
+        <source>&amp;Change installed options</source>
+        <translation>&amp;Change installed options</translation>
+    </message>
+    <message>
+        <source>Changes to installable options need your own password (sudo)</source>
+        <translation>Changes to installable options need your own password (sudo)</translation>
+    </message>
+    <message>
+        <source>Changing the installed options...</source>
+        <translation>Changing the installed options...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Settings applied.</source>
+        <translation>Settings applied.</translation>
+    </message>
+    <message>
+        <source>Your &amp;password (for sudo):</source>
+        <translation>Your &amp;password (for sudo):</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Print Panel</source>
+        <translation>Panneau d'impression</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>© 2026 Norvik driver team. Apache License 2.0.</source>
+        <translation>© 2026 Norvik driver team. Licence Apache 2.0.</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Mentions légales</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -61,6 +88,116 @@
     </message>
 </context>
 <context>
+    <name>LedgerlineTab</name>
+    <message>
+        <source>Ledgerline</source>
+        <translation>Ledgerline</translation>
+    </message>
+    <message>
+        <source>Ledgerline:</source>
+        <translation>Ledgerline :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Login user name</source>
+        <translation>Nom d'&amp;utilisateur</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;No notifications for policy conflicts</source>
+        <translation>&amp;Aucune notification en cas de conflit de règles</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue printing</source>
+        <translation>C&amp;ontinuer l'impression</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel printing</source>
+        <translation>&amp;Annuler l'impression</translation>
+    </message>
+    <message>
+        <source>The server, port or login user name is not valid.</source>
+        <translation>Le serveur, le port ou le nom d'utilisateur n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Le serveur et les identifiants de l'utilisateur ont été authentifiés et les règles ont été appliquées.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Les identifiants et les règles seront vérifiés de nouveau lors de l'impression.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Vous n'avez pas l'autorisation d'imprimer.</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Échec de la connexion. Le nom d'utilisateur ou le mot de passe saisi est incorrect.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a printing policy; jobs would be refused.</source>
+        <translation>Le serveur n'a pas répondu par des règles d'impression ; les travaux seraient refusés.</translation>
+    </message>
+    <message>
+        <source>The server's certificate was not accepted: the connection is not safe.</source>
+        <translation>Le certificat du serveur n'a pas été accepté : la connexion n'est pas sûre.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>Le serveur, le port et le nom d'utilisateur doivent être renseignés.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored: the system settings of the driver cannot be read.</source>
+        <translation>Le mot de passe ne peut pas être enregistré : les paramètres système du pilote sont illisibles.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Vous devez cliquer sur Vérifier après avoir fait des modifications.</translation>
+    </message>
+    <message>
+        <source>Checking the connection to the server...</source>
+        <translation>Vérification de la connexion au serveur...</translation>
+    </message>
+    <message>
+        <source>The Ledgerline settings could not be written.</source>
+        <translation>Les paramètres Ledgerline n'ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Mentions légales</translation>
+    </message>
+</context>
+<context>
     <name>NorButtonGroup</name>
     <message>
         <source>Conflict</source>
@@ -110,6 +247,33 @@ Rechargement de la liste.</translation>
     <message>
         <source>About Norvik Print Panel</source>
         <translation>À propos du panneau d'impression Norvik</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWriter</name>
+    <message>
+        <source>The change took too long and was stopped.</source>
+        <translation>La modification a pris trop de temps et a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed.</source>
+        <translation>Les options installées n'ont pas été modifiées.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed: %1</source>
+        <translation>Les options installées n'ont pas été modifiées : %1</translation>
+    </message>
+    <message>
+        <source>The printer does not report the new choice of %1.</source>
+        <translation>L'imprimante n'indique pas le nouveau choix de %1.</translation>
+    </message>
+    <message>
+        <source>The privileged program could not be started.</source>
+        <translation>Le programme privilégié n'a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>The printer's description could not be read again.</source>
+        <translation>La description de l'imprimante n'a pas pu être relue.</translation>
     </message>
 </context>
 <context>
@@ -184,6 +348,34 @@ Rechargement de la liste.</translation>
     <message>
         <source>Print service unreachable</source>
         <translation>Service d'impression injoignable</translation>
+    </message>
+    <message>
+        <source>&amp;Change installed options</source>
+        <translation>&amp;Modifier les options installées</translation>
+    </message>
+    <message>
+        <source>Changes to installable options need your own password (sudo)</source>
+        <translation>La modification des options installables demande votre propre mot de passe (sudo)</translation>
+    </message>
+    <message>
+        <source>Changing the installed options...</source>
+        <translation>Modification des options installées...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Settings applied.</source>
+        <translation>Paramètres appliqués.</translation>
+    </message>
+    <message>
+        <source>Your &amp;password (for sudo):</source>
+        <translation>Votre &amp;mot de passe (pour sudo) :</translation>
     </message>
 </context>
 <context>

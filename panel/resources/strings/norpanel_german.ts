@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Print Panel</source>
+        <translation>Druckpanel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>© 2026 Norvik driver team. Apache License 2.0.</source>
+        <translation>© 2026 Norvik driver team. Apache-Lizenz 2.0.</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -61,6 +88,116 @@
     </message>
 </context>
 <context>
+    <name>LedgerlineTab</name>
+    <message>
+        <source>Ledgerline</source>
+        <translation>Ledgerline</translation>
+    </message>
+    <message>
+        <source>Ledgerline:</source>
+        <translation>Ledgerline:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>&amp;Login user name</source>
+        <translation>&amp;Benutzername</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>&amp;Kennwort</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;No notifications for policy conflicts</source>
+        <translation>&amp;Keine Benachrichtigung bei Regelkonflikten</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue printing</source>
+        <translation>Druck f&amp;ortsetzen</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel printing</source>
+        <translation>Druck &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>The server, port or login user name is not valid.</source>
+        <translation>Server, Port oder Benutzername ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Server und Anmeldedaten wurden bestätigt und die Regeln wurden übernommen.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Anmeldedaten und Regeln werden beim Drucken erneut geprüft.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Sie haben keine Berechtigung zum Drucken.</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Anmeldung fehlgeschlagen. Der eingegebene Benutzername oder das Kennwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a printing policy; jobs would be refused.</source>
+        <translation>Der Server hat keine Druckregeln geliefert; Druckaufträge würden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server's certificate was not accepted: the connection is not safe.</source>
+        <translation>Das Zertifikat des Servers wurde nicht akzeptiert: Die Verbindung ist nicht sicher.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Keine Verbindung zum Server möglich.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>Server, Port und Benutzerangaben müssen ausgefüllt sein.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored: the system settings of the driver cannot be read.</source>
+        <translation>Das Kennwort kann nicht gespeichert werden: Die Systemeinstellungen des Treibers sind nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Klicken Sie nach Änderungen auf Prüfen.</translation>
+    </message>
+    <message>
+        <source>Checking the connection to the server...</source>
+        <translation>Verbindung zum Server wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The Ledgerline settings could not be written.</source>
+        <translation>Die Ledgerline-Einstellungen konnten nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+</context>
+<context>
     <name>NorButtonGroup</name>
     <message>
         <source>Conflict</source>
@@ -110,6 +247,33 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>About Norvik Print Panel</source>
         <translation>Über Norvik Druckpanel</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWriter</name>
+    <message>
+        <source>The change took too long and was stopped.</source>
+        <translation>Die Änderung hat zu lange gedauert und wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed.</source>
+        <translation>Die installierten Optionen wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed: %1</source>
+        <translation>Die installierten Optionen wurden nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>The printer does not report the new choice of %1.</source>
+        <translation>Der Drucker meldet die neue Auswahl für %1 nicht.</translation>
+    </message>
+    <message>
+        <source>The privileged program could not be started.</source>
+        <translation>Das privilegierte Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer's description could not be read again.</source>
+        <translation>Die Druckerbeschreibung konnte nicht erneut gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -184,6 +348,34 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Print service unreachable</source>
         <translation>Druckdienst nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>&amp;Change installed options</source>
+        <translation>Installierte Optionen ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Changes to installable options need your own password (sudo)</source>
+        <translation>Änderungen an installierbaren Optionen erfordern Ihr eigenes Kennwort (sudo)</translation>
+    </message>
+    <message>
+        <source>Changing the installed options...</source>
+        <translation>Installierte Optionen werden geändert...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Settings applied.</source>
+        <translation>Einstellungen übernommen.</translation>
+    </message>
+    <message>
+        <source>Your &amp;password (for sudo):</source>
+        <translation>Ihr &amp;Kennwort (für sudo):</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Print Panel</source>
+        <translation>Pannello di stampa</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>© 2026 Norvik driver team. Apache License 2.0.</source>
+        <translation>© 2026 Norvik driver team. Licenza Apache 2.0.</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Note legali</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -61,6 +88,116 @@
     </message>
 </context>
 <context>
+    <name>LedgerlineTab</name>
+    <message>
+        <source>Ledgerline</source>
+        <translation>Ledgerline</translation>
+    </message>
+    <message>
+        <source>Ledgerline:</source>
+        <translation>Ledgerline:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Login user name</source>
+        <translation>Nome &amp;utente</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>Pass&amp;word</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Verifica</translation>
+    </message>
+    <message>
+        <source>&amp;No notifications for policy conflicts</source>
+        <translation>&amp;Nessuna notifica per i conflitti di criteri</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue printing</source>
+        <translation>C&amp;ontinua la stampa</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel printing</source>
+        <translation>&amp;Annulla la stampa</translation>
+    </message>
+    <message>
+        <source>The server, port or login user name is not valid.</source>
+        <translation>Il server, la porta o il nome utente non è valido.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>Il server e le credenziali dell'utente sono stati autenticati e i criteri sono stati applicati.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>Le credenziali e i criteri verranno verificati di nuovo durante la stampa.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Non si dispone dell'autorizzazione a stampare.</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Accesso non riuscito. Il nome utente o la password immessi non sono corretti.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a printing policy; jobs would be refused.</source>
+        <translation>Il server non ha risposto con criteri di stampa; i lavori verrebbero rifiutati.</translation>
+    </message>
+    <message>
+        <source>The server's certificate was not accepted: the connection is not safe.</source>
+        <translation>Il certificato del server non è stato accettato: la connessione non è sicura.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>È necessario compilare server, porta e dati dell'utente.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored: the system settings of the driver cannot be read.</source>
+        <translation>Impossibile memorizzare la password: le impostazioni di sistema del driver non sono leggibili.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Dopo le modifiche è necessario fare clic su Verifica.</translation>
+    </message>
+    <message>
+        <source>Checking the connection to the server...</source>
+        <translation>Verifica della connessione al server...</translation>
+    </message>
+    <message>
+        <source>The Ledgerline settings could not be written.</source>
+        <translation>Impossibile scrivere le impostazioni di Ledgerline.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Note legali</translation>
+    </message>
+</context>
+<context>
     <name>NorButtonGroup</name>
     <message>
         <source>Conflict</source>
@@ -110,6 +247,33 @@ Ricaricamento dell'elenco in corso.</translation>
     <message>
         <source>About Norvik Print Panel</source>
         <translation>Informazioni sul pannello di stampa Norvik</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWriter</name>
+    <message>
+        <source>The change took too long and was stopped.</source>
+        <translation>La modifica ha richiesto troppo tempo ed è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed.</source>
+        <translation>Le opzioni installate non sono state modificate.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed: %1</source>
+        <translation>Le opzioni installate non sono state modificate: %1</translation>
+    </message>
+    <message>
+        <source>The printer does not report the new choice of %1.</source>
+        <translation>La stampante non riporta la nuova scelta di %1.</translation>
+    </message>
+    <message>
+        <source>The privileged program could not be started.</source>
+        <translation>Impossibile avviare il programma privilegiato.</translation>
+    </message>
+    <message>
+        <source>The printer's description could not be read again.</source>
+        <translation>Impossibile rileggere la descrizione della stampante.</translation>
     </message>
 </context>
 <context>
@@ -184,6 +348,34 @@ Ricaricamento dell'elenco in corso.</translation>
     <message>
         <source>Print service unreachable</source>
         <translation>Servizio di stampa non raggiungibile</translation>
+    </message>
+    <message>
+        <source>&amp;Change installed options</source>
+        <translation>&amp;Modifica opzioni installate</translation>
+    </message>
+    <message>
+        <source>Changes to installable options need your own password (sudo)</source>
+        <translation>Le modifiche alle opzioni installabili richiedono la propria password (sudo)</translation>
+    </message>
+    <message>
+        <source>Changing the installed options...</source>
+        <translation>Modifica delle opzioni installate...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Settings applied.</source>
+        <translation>Impostazioni applicate.</translation>
+    </message>
+    <message>
+        <source>Your &amp;password (for sudo):</source>
+        <translation>La propria &amp;password (per sudo):</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Print Panel</source>
+        <translation>Painel de impressão</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>© 2026 Norvik driver team. Apache License 2.0.</source>
+        <translation>© 2026 Norvik driver team. Licença Apache 2.0.</translation>
+    </message>
+    <message>
+        <source>Legal notices</source>
+        <translation>Avisos legais</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>Basic</source>
@@ -61,6 +88,116 @@
     </message>
 </context>
 <context>
+    <name>LedgerlineTab</name>
+    <message>
+        <source>Ledgerline</source>
+        <translation>Ledgerline</translation>
+    </message>
+    <message>
+        <source>Ledgerline:</source>
+        <translation>Ledgerline:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Login user name</source>
+        <translation>Nome de &amp;utilizador</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word</source>
+        <translation>Pala&amp;vra-passe</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>&amp;No notifications for policy conflicts</source>
+        <translation>Sem &amp;notificações para conflitos de políticas</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue printing</source>
+        <translation>C&amp;ontinuar a impressão</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel printing</source>
+        <translation>C&amp;ancelar a impressão</translation>
+    </message>
+    <message>
+        <source>The server, port or login user name is not valid.</source>
+        <translation>O servidor, a porta ou o nome de utilizador não é válido.</translation>
+    </message>
+    <message>
+        <source>Server and user credentials have been authenticated and policies have been applied.</source>
+        <translation>O servidor e as credenciais do utilizador foram autenticados e as políticas foram aplicadas.</translation>
+    </message>
+    <message>
+        <source>Credentials and policies will be checked again during printing.</source>
+        <translation>As credenciais e as políticas serão verificadas novamente durante a impressão.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to print.</source>
+        <translation>Não tem permissão para imprimir.</translation>
+    </message>
+    <message>
+        <source>Login failed. The user name or password you entered is incorrect.</source>
+        <translation>Falha no início de sessão. O nome de utilizador ou a palavra-passe introduzidos estão incorretos.</translation>
+    </message>
+    <message>
+        <source>The server did not answer with a printing policy; jobs would be refused.</source>
+        <translation>O servidor não respondeu com uma política de impressão; os trabalhos seriam recusados.</translation>
+    </message>
+    <message>
+        <source>The server's certificate was not accepted: the connection is not safe.</source>
+        <translation>O certificado do servidor não foi aceite: a ligação não é segura.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server.</source>
+        <translation>Não é possível ligar ao servidor.</translation>
+    </message>
+    <message>
+        <source>Server, Port, and Login user information must be filled out.</source>
+        <translation>É necessário preencher o servidor, a porta e os dados do utilizador.</translation>
+    </message>
+    <message>
+        <source>The password cannot be stored: the system settings of the driver cannot be read.</source>
+        <translation>Não é possível guardar a palavra-passe: as definições de sistema do controlador não são legíveis.</translation>
+    </message>
+    <message>
+        <source>You must click Verify after making changes.</source>
+        <translation>Tem de clicar em Verificar depois de efetuar alterações.</translation>
+    </message>
+    <message>
+        <source>Checking the connection to the server...</source>
+        <translation>A verificar a ligação ao servidor...</translation>
+    </message>
+    <message>
+        <source>The Ledgerline settings could not be written.</source>
+        <translation>Não foi possível escrever as definições do Ledgerline.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>Legal Notices</source>
+        <translation>Avisos legais</translation>
+    </message>
+</context>
+<context>
     <name>NorButtonGroup</name>
     <message>
         <source>Conflict</source>
@@ -110,6 +247,33 @@ A recarregar a lista.</translation>
     <message>
         <source>About Norvik Print Panel</source>
         <translation>Acerca do painel de impressão Norvik</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsWriter</name>
+    <message>
+        <source>The change took too long and was stopped.</source>
+        <translation>A alteração demorou demasiado e foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed.</source>
+        <translation>As opções instaladas não foram alteradas.</translation>
+    </message>
+    <message>
+        <source>The installed options were not changed: %1</source>
+        <translation>As opções instaladas não foram alteradas: %1</translation>
+    </message>
+    <message>
+        <source>The printer does not report the new choice of %1.</source>
+        <translation>A impressora não indica a nova escolha de %1.</translation>
+    </message>
+    <message>
+        <source>The privileged program could not be started.</source>
+        <translation>Não foi possível iniciar o programa privilegiado.</translation>
+    </message>
+    <message>
+        <source>The printer's description could not be read again.</source>
+        <translation>Não foi possível ler novamente a descrição da impressora.</translation>
     </message>
 </context>
 <context>
@@ -184,6 +348,34 @@ A recarregar a lista.</translation>
     <message>
         <source>Print service unreachable</source>
         <translation>Serviço de impressão inacessível</translation>
+    </message>
+    <message>
+        <source>&amp;Change installed options</source>
+        <translation>&amp;Alterar opções instaladas</translation>
+    </message>
+    <message>
+        <source>Changes to installable options need your own password (sudo)</source>
+        <translation>As alterações às opções instaláveis requerem a sua própria palavra-passe (sudo)</translation>
+    </message>
+    <message>
+        <source>Changing the installed options...</source>
+        <translation>A alterar as opções instaladas...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Êxito</translation>
+    </message>
+    <message>
+        <source>Settings applied.</source>
+        <translation>Definições aplicadas.</translation>
+    </message>
+    <message>
+        <source>Your &amp;password (for sudo):</source>
+        <translation>A sua &amp;palavra-passe (para sudo):</translation>
     </message>
 </context>
 <context>
