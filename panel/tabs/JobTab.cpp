@@ -365,6 +365,14 @@ void JobTab::beforeConstraintCheck() {
   fillStorageList();
   showStorageFields();
   const JobPageValues v = currentValues();
+  // The login is encrypted at Apply; a cipher that cannot be set up (system settings this user
+  // may not read) must block Apply rather than let it report success without the login.
+  QString loginProblem = v.loginOn && v.loginUnreadable
+                             ? QString(QT_TRANSLATE_NOOP("JobTab", "The stored user login cannot be read. Enter the name and password again."))
+                             : userLoginProblem(v.loginOn, v.loginName, v.loginPassword);
+  SettingsList probe;
+  if (loginProblem.isEmpty() && v.loginOn && !loginSettings(true, v.loginName, v.loginPassword, probe))
+    loginProblem = QT_TRANSLATE_NOOP("JobTab", "The user login cannot be stored: the system settings cannot be read.");
   struct Check {
     const char* section;
     QLabel* label;
@@ -373,10 +381,7 @@ void JobTab::beforeConstraintCheck() {
       {"cJobStore", storageError_, jobStorageProblem(v)},
       {"cJobName", jobNameError_, jobNameProblem(v)},
       {"cEmail", emailError_, emailProblem(v)},
-      {"cUserLogin", loginError_,
-       v.loginOn && v.loginUnreadable
-           ? QString(QT_TRANSLATE_NOOP("JobTab", "The stored user login cannot be read. Enter the name and password again."))
-           : userLoginProblem(v.loginOn, v.loginName, v.loginPassword)},
+      {"cUserLogin", loginError_, loginProblem},
       {"cJobAccount", accountError_, accountingProblem(v)},
   };
   for (const Check& c : checks) {

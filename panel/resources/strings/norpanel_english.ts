@@ -224,6 +224,10 @@ For example: user@example.com</translation>
         <source>The stored user login cannot be read. Enter the name and password again.</source>
         <translation>The stored user login cannot be read. Enter the name and password again.</translation>
     </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>The user login cannot be stored: the system settings cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>NorButtonGroup</name>

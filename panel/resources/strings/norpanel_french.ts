@@ -224,6 +224,10 @@ Par exemple : user@example.com</translation>
         <source>The stored user login cannot be read. Enter the name and password again.</source>
         <translation>La connexion utilisateur enregistrée est illisible. Entrez à nouveau le nom et le mot de passe.</translation>
     </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>La connexion utilisateur ne peut pas être enregistrée : les paramètres système sont illisibles.</translation>
+    </message>
 </context>
 <context>
     <name>NorButtonGroup</name>

@@ -224,6 +224,10 @@ Zum Beispiel: user@example.com</translation>
         <source>The stored user login cannot be read. Enter the name and password again.</source>
         <translation>Die gespeicherte Benutzeranmeldung kann nicht gelesen werden. Geben Sie Name und Kennwort erneut ein.</translation>
     </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>Die Benutzeranmeldung kann nicht gespeichert werden: Die Systemeinstellungen sind nicht lesbar.</translation>
+    </message>
 </context>
 <context>
     <name>NorButtonGroup</name>

@@ -224,6 +224,10 @@ Ad esempio: user@example.com</translation>
         <source>The stored user login cannot be read. Enter the name and password again.</source>
         <translation>L'accesso utente memorizzato non è leggibile. Immettere di nuovo nome e password.</translation>
     </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>Impossibile memorizzare l'accesso utente: le impostazioni di sistema non sono leggibili.</translation>
+    </message>
 </context>
 <context>
     <name>NorButtonGroup</name>

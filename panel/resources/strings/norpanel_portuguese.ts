@@ -224,6 +224,10 @@ Por exemplo: user@example.com</translation>
         <source>The stored user login cannot be read. Enter the name and password again.</source>
         <translation>O início de sessão guardado não pode ser lido. Introduza de novo o nome e a palavra-passe.</translation>
     </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>Não é possível guardar o início de sessão: as definições do sistema não podem ser lidas.</translation>
+    </message>
 </context>
 <context>
     <name>NorButtonGroup</name>

@@ -224,6 +224,10 @@ Por ejemplo: user@example.com</translation>
         <source>The stored user login cannot be read. Enter the name and password again.</source>
         <translation>El inicio de sesión guardado no se puede leer. Introduzca de nuevo el nombre y la contraseña.</translation>
     </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>No se puede guardar el inicio de sesión: no se pueden leer los ajustes del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>NorButtonGroup</name>

@@ -122,4 +122,10 @@ TABLE = {
         "L'accesso utente memorizzato non è leggibile. Immettere di nuovo nome e password.",
         "O início de sessão guardado não pode ser lido. Introduza de novo o nome e a palavra-passe.",
         "El inicio de sesión guardado no se puede leer. Introduzca de nuevo el nombre y la contraseña."),
+    ("JobTab", "The user login cannot be stored: the system settings cannot be read."): (
+        "La connexion utilisateur ne peut pas être enregistrée : les paramètres système sont illisibles.",
+        "Die Benutzeranmeldung kann nicht gespeichert werden: Die Systemeinstellungen sind nicht lesbar.",
+        "Impossibile memorizzare l'accesso utente: le impostazioni di sistema non sono leggibili.",
+        "Não é possível guardar o início de sessão: as definições do sistema não podem ser lidas.",
+        "No se puede guardar el inicio de sesión: no se pueden leer los ajustes del sistema."),
 }
