@@ -121,6 +121,25 @@ std::optional<std::string> job_manager_code(const PclJob& job) {
   return code;
 }
 
+std::string job_storage_commands(const PclJob& job) {
+  auto private_print = [](const std::string& code) {
+    return format("@PJL SET HOLD=ON\r\n@PJL SET HOLDTYPE=PRIVATE\r\n@PJL SET HOLDKEY=\"%s\"\r\n", quoted(code).c_str());
+  };
+  if (const char* storage = job.options.get("KCCollate1"); storage && strstr(storage, "PrivatePrint"))
+    if (const char* access = job.options.get("AccessCodeValue")) return private_print(access);
+
+  // The panel keeps private print and user boxes in the configuration file only (its job
+  // storage entries are no choices of this model), as for the other two paths.
+  const UserConfig& config = job.config;
+  const auto mode = config.get("KCCollate1");
+  if (config.has("PrivatePrint") || mode == "Custom1")
+    if (auto code = config.get("AccessCode")) return private_print(*code);
+  if (auto box = config.get("CustomBox"); box && box->find_first_not_of("0123456789") == std::string::npos)
+    return format("@PJL SET HOLD=KUSERBOX\r\n@PJL SET KUSERBOXID=\"%s\"\r\n@PJL SET KUSERBOXPASSWORD=\"%s\"\r\n",
+                  box->c_str(), quoted(config.get("CustomBoxPassword").value_or("")).c_str());
+  return "";
+}
+
 std::string ledgerline_comments(const PclJob& job) {
   std::string out;
   auto comment = [&](const char* key, const std::string& value) {
@@ -220,9 +239,9 @@ std::string build_job_header(PclJob& job, const cups_page_header2_t& first, int 
   // Device login stored by the panel.
   bool stored_password = false;
   if (auto stored = job.config.get("UserLoginName"))
-    if (auto name = decrypt_stored_value(*stored)) out += format("@PJL SET KLOGINID=\"%s\"\r\n", quoted(*name).c_str());
+    if (auto name = decrypt_login_value(*stored)) out += format("@PJL SET KLOGINID=\"%s\"\r\n", quoted(*name).c_str());
   if (auto stored = job.config.get("UserLoginPass"))
-    if (auto password = decrypt_stored_value(*stored)) {
+    if (auto password = decrypt_login_value(*stored)) {
       out += format("@PJL SET KLOGINPWD=\"%s\"\r\n", quoted(*password).c_str());
       wipe_secret(*password);
       stored_password = true;
@@ -267,9 +286,7 @@ std::string build_job_header(PclJob& job, const cups_page_header2_t& first, int 
 
   append_job_login(out, job, stored_password);
 
-  if (const char* storage = job.options.get("KCCollate1"); storage && strstr(storage, "PrivatePrint"))
-    if (const char* access = job.options.get("AccessCodeValue"))
-      out += format("@PJL SET HOLD=ON\r\n@PJL SET HOLDTYPE=PRIVATE\r\n@PJL SET HOLDKEY=\"%s\"\r\n", quoted(access).c_str());
+  out += job_storage_commands(job);
 
   out += format("@PJL SET USERNAME=\"%s\"\n", quoted(job.args.user).c_str());
   out += format("@PJL SET RESOLUTION=%u\r\n", first.HWResolution[0]);

@@ -25,6 +25,12 @@ std::string job_name_source(const PclJob& job);
 // else the configuration's KmManagment. Nothing when absent, empty or "Default" (accounting off).
 std::optional<std::string> job_manager_code(const PclJob& job);
 
+// The hold commands of a private or user-box job: a KCCollate1 job option naming PrivatePrint
+// with its AccessCodeValue; else the user's job storage from the configuration file: private
+// print (PrivatePrint, or KCCollate1 Custom1) with its AccessCode, or a user box (CustomBox, a
+// number, with CustomBoxPassword). Empty for any other job.
+std::string job_storage_commands(const PclJob& job);
+
 // The PJL and !R! header written before the first page, in the device's order; sets
 // job.job_name and job.duplex. `first` is the first page header, `planes` its plane count,
 // `date` the local time text. `colour_note` receives the colour adjustment line for standard

@@ -136,7 +136,7 @@ std::optional<std::string> config_text(const UserConfig& config, const char* key
 std::string decrypted(const UserConfig& config, const char* key) {
   auto stored = config.get(key);
   if (!stored) return "";
-  return job_text(decrypt_stored_value(*stored).value_or(""));
+  return job_text(decrypt_login_value(*stored).value_or(""));
 }
 
 }  // namespace

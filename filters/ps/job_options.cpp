@@ -262,7 +262,8 @@ void ps_apply_user_config(PsJob& job, const JobArgs& args, const UserConfig& con
 
   if (auto v = config.get("CustomWatermarkSet")) job.watermark_text = cut(*v);
   if (auto v = config.get("CustomJobName")) job.job.title = cut(ps_unescape(*v));
-  if (config.has("AccessCode") || config.has("CustomBox")) job.job.access_code_flag = 1;
+  if (config.has("AccessCode") || config.has("CustomBox") || config.has("PrivatePrint") || config.has("JobStorage"))
+    job.job.access_code_flag = 1;
   if (config.has("CustomAccountID")) job.job.accounting_flag = 1;
 
   if (auto v = config.get("KmCovermodeRadioButtonState")) job.cover_radio_state = atoi(v->c_str());

@@ -65,9 +65,9 @@ void write_job_commands(DocumentState& doc) {
     write_pjl_value(doc.out, "KUSERBOXPASSWORD", config.get("CustomBoxPassword").value_or(""));
   }
   if (auto stored = config.get("UserLoginName"))
-    if (auto name = decrypt_stored_value(*stored)) write_pjl_value(doc.out, "KLOGINID", *name);
+    if (auto name = decrypt_login_value(*stored)) write_pjl_value(doc.out, "KLOGINID", *name);
   if (auto stored = config.get("UserLoginPass"))
-    if (auto password = decrypt_stored_value(*stored)) {
+    if (auto password = decrypt_login_value(*stored)) {
       write_pjl_value(doc.out, "KLOGINPWD", *password);
       wipe_secret(*password);
     }
@@ -118,9 +118,9 @@ void rewrite_for(DocumentState& doc) {
 void write_job_start(DocumentState& doc) {
   doc.out.format("\n%s@PJL JOB NAME=\"%s\"\n", kUel, pjl_quoted_value(doc.job().job.title).c_str());
   doc.out.write("@PJL COMMENT Norfilter 5\n");
-  // The panel stores "off" when the job-finished notice is switched off.
+  // The panel stores "off" when the job-finished notice is switched off (older panels "False").
   auto address = doc.ctx.config.get("EMailNotification");
-  if (address && *address != "off") write_pjl_value(doc.out, "KJOBFINISHNOTICE", *address);
+  if (address && *address != "off" && *address != "False") write_pjl_value(doc.out, "KJOBFINISHNOTICE", *address);
   write_colour_commands(doc.job(), doc.ctx.options, doc.out);
 }
 

@@ -15,7 +15,7 @@ constexpr size_t kJobTextMax = 5119;
 struct JobInfo {
   std::string title;         // argv[3] unescaped, or CustomJobName of the configuration
   std::string user;          // argv[2] unescaped
-  int access_code_flag = 0;  // AccessCodeValue option, or AccessCode / CustomBox configured
+  int access_code_flag = 0;  // AccessCodeValue option, or job storage (AccessCode, CustomBox, PrivatePrint, JobStorage) configured
   int rotate_value = 0;      // Rotate
   int accounting_flag = 0;   // CustomAccountID configured
   int page_count = 0;        // %%Pages: of the pre-scan

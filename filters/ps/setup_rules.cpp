@@ -49,6 +49,17 @@ void collate_and_private_print(DocumentState& doc) {
         "%%EndFeature\n";
     own_block = true;
   }
+  // Job storage chosen in the panel holds the job on the device's storage, whatever block the
+  // job's own options produced (the access code below replaces the default key).
+  if (!own_block && config.has("JobStorage")) {
+    block =
+        "%%BeginFeature: *KCCollate1 JobStorage\n"
+        "userdict /UICollateDetails known not {userdict /UICollateDetails 10 dict put} if\n"
+        "userdict /UICollateDetails get dup /Mode 0 put dup /Type 8 put dup /Hold 3 put dup /HoldType 1 put "
+        "/HoldKey (9473) put <</Collate true /CollateDetails UICollateDetails>> setpagedevice\n"
+        "%%EndFeature\n";
+    own_block = true;
+  }
   if (auto code = config.get("AccessCode")) {
     replace_first(block, "/HoldType 0", "/HoldType 1");
     replace_first(block, "/HoldKey (9473)", "/HoldKey (" + postscript_string_text(*code) + ")");
@@ -71,11 +82,35 @@ void collate_and_private_print(DocumentState& doc) {
   skip_end_feature(doc, own_block && closed);
 }
 
-// "*CustomKmManagment": the value line that follows becomes the management-number call.
+// The account number of a custom accounting choice as the line gives it: the digits after any
+// blanks, leading zeros kept (an account ID is a code, not a number); "0" when there are none.
+std::string account_number_text(const std::string& line) {
+  size_t begin = line.find_first_not_of(" \t");
+  if (begin == std::string::npos) return "0";
+  size_t end = line.find_first_not_of("0123456789", begin);
+  std::string digits = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  return digits.empty() ? "0" : digits;
+}
+
+// The same account number, leading zeros apart.
+bool same_account(const std::string& a, const std::string& b) {
+  auto significant = [](const std::string& s) {
+    size_t first = s.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : s.substr(first);
+  };
+  return a.find_first_not_of("0123456789") == std::string::npos && significant(a) == significant(b);
+}
+
+// "*CustomKmManagment": the value line that follows becomes the management-number call. The
+// scheduler writes a custom number as an integer, so the user's account ID with leading zeros
+// arrives without them: when the number is the user's configured ID, the ID is written as stored.
 void custom_accounting_number(DocumentState& doc) {
   doc.copy_and_read();
   if (doc.at_end) return;
-  doc.out.format("(%d) statusdict /setmanagementnumber get exec\n", atoi(doc.line.c_str()));
+  std::string number = account_number_text(doc.line);
+  auto account = doc.ctx.config.get("CustomAccountID");
+  if (account && same_account(*account, number)) number = *account;
+  doc.out.format("(%s) statusdict /setmanagementnumber get exec\n", number.c_str());
   doc.read();
 }
 

@@ -244,6 +244,33 @@ TEST(SetupRules, AccountingCodesReachTheManagementNumber) {
             std::string::npos);
 }
 
+// An account ID is a code: its leading zeros are kept. The scheduler hands a custom number over
+// as an integer, so the user's configured ID restores them when it is the same number.
+TEST(SetupRules, AccountNumbersKeepTheirLeadingZeros) {
+  struct Case {
+    const char* config;
+    const char* line;
+    const char* written;
+  } cases[] = {
+      {"CustomAccountID=00123\n", "123", "(00123)"},
+      {"CustomAccountID=00123\n", "0123", "(00123)"},
+      {"CustomAccountID=00123\n", "124", "(124)"},
+      {"", "007", "(007)"},
+      {"", "  42 ", "(42)"},
+      {"", "x", "(0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.config) + c.line);
+    ConfigFile config("ZeroPrinter", c.config);
+    PassInput in("ZeroPrinter");
+    std::string out = in.run(cups_document(feature("CustomKmManagment True", std::string(c.line) + "\ncustom code")));
+    EXPECT_NE(out.find(std::string("%%BeginFeature: *CustomKmManagment True\n") + c.written +
+                       " statusdict /setmanagementnumber get exec\ncustom code\n"),
+              std::string::npos)
+        << out;
+  }
+}
+
 TEST(SetupRules, MediaSetupDependsOnTheOrderOfSlotAndMediaBlocks) {
   const std::string slot = feature("InputSlot Tray2", "<</ManualFeed false /MediaPosition 1>> setpagedevice");
   const std::string media = feature("MediaType Plain", "<</MediaType (Plain)>> setpagedevice");

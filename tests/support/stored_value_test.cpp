@@ -110,4 +110,29 @@ TEST(StoredValue, DecodingRules) {
   EXPECT_EQ(decrypt_stored_value(reference_encrypt(std::string("ab\0cd", 5))), "ab");
 }
 
+// Device login values: one stored form (backslashes doubled, UTF-8), read back once-escaped;
+// files of older panel pages, which stored some values without the doubling, read the same.
+TEST(StoredValue, LoginValuesKeepBackslashesAndUtf8) {
+  struct Case {
+    const char* text;
+    const char* stored_plaintext;  // what the cipher holds
+  } cases[] = {
+      {"dom\\anna", "dom\\\\anna"},
+      {"\\\\server\\", "\\\\\\\\server\\\\"},
+      {"J\xc3\xb6rg \xe6\x9d\x8e", "J\xc3\xb6rg \xe6\x9d\x8e"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto hex = encrypt_login_value(c.text);
+    ASSERT_TRUE(hex.has_value());
+    EXPECT_EQ(decrypt_stored_value(*hex), c.stored_plaintext);
+    EXPECT_EQ(decrypt_login_value(*hex), c.text);
+  }
+  // Older files: a value stored without the doubling keeps its lone backslashes.
+  EXPECT_EQ(decrypt_login_value(*encrypt_stored_value("dom\\anna")), "dom\\anna");
+  EXPECT_EQ(decrypt_login_value(*encrypt_stored_value("a\\\\\\b")), "a\\\\b");  // three: one pair, one lone
+  EXPECT_EQ(decrypt_login_value("abc"), std::nullopt);
+}
+
 }  // namespace

@@ -149,4 +149,29 @@ std::optional<std::string> decrypt_stored_value(std::string_view hex) {
   return decrypt_stored_value(hex, hex.size() / 2);
 }
 
+std::optional<std::string> encrypt_login_value(std::string_view text) {
+  std::string doubled;
+  doubled.reserve(text.size() + 8);
+  for (char c : text) {
+    doubled += c;
+    if (c == '\\') doubled += c;
+  }
+  auto hex = encrypt_stored_value(doubled);
+  explicit_bzero(doubled.data(), doubled.size());
+  return hex;
+}
+
+std::optional<std::string> decrypt_login_value(std::string_view hex) {
+  auto text = decrypt_stored_value(hex);
+  if (!text) return text;
+  std::string single;
+  single.reserve(text->size());
+  for (size_t i = 0; i < text->size(); i++) {
+    single += (*text)[i];
+    if ((*text)[i] == '\\' && i + 1 < text->size() && (*text)[i + 1] == '\\') i++;
+  }
+  explicit_bzero(text->data(), text->size());
+  return single;
+}
+
 }  // namespace norvik

@@ -29,4 +29,14 @@ std::optional<std::string> decrypt_stored_value(std::string_view hex, size_t cip
 // Convenience form for a stored hex text: the ciphertext length is half its length.
 std::optional<std::string> decrypt_stored_value(std::string_view hex);
 
+// Device login values (UserLoginName, UserLoginPass) have one stored form, written by every page
+// of the panel that keeps them: the UTF-8 text with each backslash doubled, encrypted as above.
+// The doubling keeps files of older panels readable: those doubled some values and not others.
+std::optional<std::string> encrypt_login_value(std::string_view text);
+
+// The one way the filters and the panel read a stored login value: decrypted, each doubled
+// backslash made single again (a lone backslash, from a file written without the doubling,
+// stays). Nothing when the value does not decrypt.
+std::optional<std::string> decrypt_login_value(std::string_view hex);
+
 }  // namespace norvik

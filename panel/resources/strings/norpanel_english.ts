@@ -88,6 +88,175 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation>Access code must be 4 numbers in length.</translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation>Enter a custom box number between 1 and 1000.</translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (") character.</source>
+        <translation>Value cannot contain the double quote (") character.</translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 64 character limit.</source>
+        <translation>The custom job name field requires a name within a 64 character limit.</translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation>User name must be at least one character long.</translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.
+For example: user@example.com</source>
+        <translation>Enter the e-mail address in a valid format.
+For example: user@example.com</translation>
+    </message>
+    <message>
+        <source>Enter a valid e-mail address.</source>
+        <translation>Enter a valid e-mail address.</translation>
+    </message>
+    <message>
+        <source>E-mail address cannot contain any spaces.</source>
+        <translation>E-mail address cannot contain any spaces.</translation>
+    </message>
+    <message>
+        <source>E-mail address should use only ASCII characters.</source>
+        <translation>E-mail address should use only ASCII characters.</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>Account ID must be 1 to 8 numbers in length</translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation>You must add an account ID to the list.</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Job storage:</source>
+        <translation>Job storage:</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Job storage</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Access code</translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation>Box number</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Box password</source>
+        <translation>Box password</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Job name</translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation>Application defined</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Custom job name</translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation>Overwrite job name:</translation>
+    </message>
+    <message>
+        <source>Overwrite job name</source>
+        <translation>Overwrite job name</translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation>Use job name + date and time</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Replace existing file</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Job e-mail notification</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Login user name</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Login password</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Job accounting</translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation>Use specific account ID</translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation>Select account ID</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Account ID</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Private print</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Custom box</translation>
+    </message>
+    <message>
+        <source>The stored user login cannot be read. Enter the name and password again.</source>
+        <translation>The stored user login cannot be read. Enter the name and password again.</translation>
+    </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>The user login cannot be stored: the system settings cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>LedgerlineTab</name>
     <message>
         <source>Ledgerline</source>

@@ -88,6 +88,175 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation>Le code d'accès doit comporter 4 chiffres.</translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation>Entrez un numéro de boîte personnalisée entre 1 et 1000.</translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (") character.</source>
+        <translation>La valeur ne peut pas contenir le caractère guillemet (").</translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 64 character limit.</source>
+        <translation>Le champ du nom de travail personnalisé exige un nom de 64 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation>Le nom d'utilisateur doit comporter au moins un caractère.</translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.
+For example: user@example.com</source>
+        <translation>Entrez l'adresse e-mail dans un format valide.
+Par exemple : user@example.com</translation>
+    </message>
+    <message>
+        <source>Enter a valid e-mail address.</source>
+        <translation>Entrez une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>E-mail address cannot contain any spaces.</source>
+        <translation>L'adresse e-mail ne peut pas contenir d'espaces.</translation>
+    </message>
+    <message>
+        <source>E-mail address should use only ASCII characters.</source>
+        <translation>L'adresse e-mail ne doit utiliser que des caractères ASCII.</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>L'ID de compte doit comporter de 1 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation>Vous devez ajouter un ID de compte à la liste.</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Job storage:</source>
+        <translation>Stockage des travaux :</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Stockage des travaux</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Code d'accès</translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation>Numéro de boîte</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Box password</source>
+        <translation>Mot de passe de la boîte</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Nom du travail</translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation>Défini par l'application</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nom de travail personnalisé</translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation>Remplacer le nom du travail :</translation>
+    </message>
+    <message>
+        <source>Overwrite job name</source>
+        <translation>Remplacer le nom du travail</translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation>Nom du travail + date et heure</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Remplacer le fichier existant</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Notification de travail par e-mail</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nom d'utilisateur de connexion</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Mot de passe de connexion</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Comptabilité des travaux</translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation>Utiliser un ID de compte précis</translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation>Sélectionner l'ID de compte</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de compte</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impression privée</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Boîte personnalisée</translation>
+    </message>
+    <message>
+        <source>The stored user login cannot be read. Enter the name and password again.</source>
+        <translation>La connexion utilisateur enregistrée est illisible. Entrez à nouveau le nom et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>La connexion utilisateur ne peut pas être enregistrée : les paramètres système sont illisibles.</translation>
+    </message>
+</context>
+<context>
     <name>LedgerlineTab</name>
     <message>
         <source>Ledgerline</source>

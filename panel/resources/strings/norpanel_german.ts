@@ -88,6 +88,175 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation>Der Zugangscode muss aus 4 Ziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation>Geben Sie eine Boxnummer zwischen 1 und 1000 ein.</translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (") character.</source>
+        <translation>Der Wert darf kein Anführungszeichen (") enthalten.</translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 64 character limit.</source>
+        <translation>Das Feld für den eigenen Auftragsnamen erfordert einen Namen mit höchstens 64 Zeichen.</translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation>Der Benutzername muss mindestens ein Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.
+For example: user@example.com</source>
+        <translation>Geben Sie die E-Mail-Adresse in einem gültigen Format ein.
+Zum Beispiel: user@example.com</translation>
+    </message>
+    <message>
+        <source>Enter a valid e-mail address.</source>
+        <translation>Geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>E-mail address cannot contain any spaces.</source>
+        <translation>Die E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>E-mail address should use only ASCII characters.</source>
+        <translation>Die E-Mail-Adresse darf nur ASCII-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>Die Konto-ID muss 1 bis 8 Ziffern lang sein</translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation>Sie müssen der Liste eine Konto-ID hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Job storage:</source>
+        <translation>Auftragsspeicherung:</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Auftragsspeicherung</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation>Boxnummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Box password</source>
+        <translation>Box-Kennwort</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Auftragsname</translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation>Von der Anwendung festgelegt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Eigener Auftragsname</translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation>Auftragsnamen überschreiben:</translation>
+    </message>
+    <message>
+        <source>Overwrite job name</source>
+        <translation>Auftragsnamen überschreiben</translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation>Auftragsname + Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Vorhandene Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>E-Mail-Benachrichtigung zum Auftrag</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Benutzeranmeldung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Anmeldekennwort</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Auftragskostenstelle</translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation>Bestimmte Konto-ID verwenden</translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation>Konto-ID auswählen</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Konto-ID</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Privater Druck</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Benutzerbox</translation>
+    </message>
+    <message>
+        <source>The stored user login cannot be read. Enter the name and password again.</source>
+        <translation>Die gespeicherte Benutzeranmeldung kann nicht gelesen werden. Geben Sie Name und Kennwort erneut ein.</translation>
+    </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>Die Benutzeranmeldung kann nicht gespeichert werden: Die Systemeinstellungen sind nicht lesbar.</translation>
+    </message>
+</context>
+<context>
     <name>LedgerlineTab</name>
     <message>
         <source>Ledgerline</source>

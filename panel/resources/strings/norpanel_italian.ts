@@ -88,6 +88,175 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation>Il codice di accesso deve essere di 4 cifre.</translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation>Immettere un numero di casella compreso tra 1 e 1000.</translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (") character.</source>
+        <translation>Il valore non può contenere il carattere virgolette (").</translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 64 character limit.</source>
+        <translation>Il campo del nome lavoro personalizzato richiede un nome di massimo 64 caratteri.</translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation>Il nome utente deve contenere almeno un carattere.</translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.
+For example: user@example.com</source>
+        <translation>Immettere l'indirizzo e-mail in un formato valido.
+Ad esempio: user@example.com</translation>
+    </message>
+    <message>
+        <source>Enter a valid e-mail address.</source>
+        <translation>Immettere un indirizzo e-mail valido.</translation>
+    </message>
+    <message>
+        <source>E-mail address cannot contain any spaces.</source>
+        <translation>L'indirizzo e-mail non può contenere spazi.</translation>
+    </message>
+    <message>
+        <source>E-mail address should use only ASCII characters.</source>
+        <translation>L'indirizzo e-mail deve usare solo caratteri ASCII.</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>L'ID account deve essere di 1-8 cifre</translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation>È necessario aggiungere un ID account all'elenco.</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Lavoro</translation>
+    </message>
+    <message>
+        <source>Job storage:</source>
+        <translation>Archiviazione lavori:</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Archiviazione lavori</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Codice di accesso</translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation>Numero casella</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Box password</source>
+        <translation>Password casella</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Nome lavoro</translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation>Definito dall'applicazione</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nome lavoro personalizzato</translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation>Sovrascrivi nome lavoro:</translation>
+    </message>
+    <message>
+        <source>Overwrite job name</source>
+        <translation>Sovrascrivi nome lavoro</translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation>Nome lavoro + data e ora</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Sostituisci file esistente</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Notifica lavoro via e-mail</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Accesso utente</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nome utente di accesso</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Password di accesso</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilità lavori</translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation>Usa ID account specifico</translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation>Seleziona ID account</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID account</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Stampa privata</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Casella personalizzata</translation>
+    </message>
+    <message>
+        <source>The stored user login cannot be read. Enter the name and password again.</source>
+        <translation>L'accesso utente memorizzato non è leggibile. Immettere di nuovo nome e password.</translation>
+    </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>Impossibile memorizzare l'accesso utente: le impostazioni di sistema non sono leggibili.</translation>
+    </message>
+</context>
+<context>
     <name>LedgerlineTab</name>
     <message>
         <source>Ledgerline</source>

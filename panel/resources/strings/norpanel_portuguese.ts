@@ -88,6 +88,175 @@
     </message>
 </context>
 <context>
+    <name>JobTab</name>
+    <message>
+        <source>Access code must be 4 numbers in length.</source>
+        <translation>O código de acesso deve ter 4 números.</translation>
+    </message>
+    <message>
+        <source>Enter a custom box number between 1 and 1000.</source>
+        <translation>Introduza um número de caixa entre 1 e 1000.</translation>
+    </message>
+    <message>
+        <source>Value cannot contain the double quote (") character.</source>
+        <translation>O valor não pode conter o caractere aspas (").</translation>
+    </message>
+    <message>
+        <source>The custom job name field requires a name within a 64 character limit.</source>
+        <translation>O campo do nome de trabalho personalizado requer um nome com até 64 caracteres.</translation>
+    </message>
+    <message>
+        <source>User name must be at least one character long.</source>
+        <translation>O nome de utilizador deve ter pelo menos um caractere.</translation>
+    </message>
+    <message>
+        <source>Enter the e-mail address in a valid format.
+For example: user@example.com</source>
+        <translation>Introduza o endereço de e-mail num formato válido.
+Por exemplo: user@example.com</translation>
+    </message>
+    <message>
+        <source>Enter a valid e-mail address.</source>
+        <translation>Introduza um endereço de e-mail válido.</translation>
+    </message>
+    <message>
+        <source>E-mail address cannot contain any spaces.</source>
+        <translation>O endereço de e-mail não pode conter espaços.</translation>
+    </message>
+    <message>
+        <source>E-mail address should use only ASCII characters.</source>
+        <translation>O endereço de e-mail deve usar apenas caracteres ASCII.</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>O ID de conta deve ter de 1 a 8 números</translation>
+    </message>
+    <message>
+        <source>You must add an account ID to the list.</source>
+        <translation>Tem de adicionar um ID de conta à lista.</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Job storage:</source>
+        <translation>Armazenamento de trabalhos:</translation>
+    </message>
+    <message>
+        <source>Job storage</source>
+        <translation>Armazenamento de trabalhos</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Código de acesso</translation>
+    </message>
+    <message>
+        <source>Box number</source>
+        <translation>Número da caixa</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Box password</source>
+        <translation>Palavra-passe da caixa</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Nome do trabalho</translation>
+    </message>
+    <message>
+        <source>Application defined</source>
+        <translation>Definido pela aplicação</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Custom job name</source>
+        <translation>Nome de trabalho personalizado</translation>
+    </message>
+    <message>
+        <source>Overwrite job name:</source>
+        <translation>Substituir nome do trabalho:</translation>
+    </message>
+    <message>
+        <source>Overwrite job name</source>
+        <translation>Substituir nome do trabalho</translation>
+    </message>
+    <message>
+        <source>Use job name + date and time</source>
+        <translation>Nome do trabalho + data e hora</translation>
+    </message>
+    <message>
+        <source>Replace existing file</source>
+        <translation>Substituir ficheiro existente</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Notificação de trabalho por e-mail</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Início de sessão</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nome de utilizador de início de sessão</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Palavra-passe de início de sessão</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilidade de trabalhos</translation>
+    </message>
+    <message>
+        <source>Use specific account ID</source>
+        <translation>Utilizar ID de conta específico</translation>
+    </message>
+    <message>
+        <source>Select account ID</source>
+        <translation>Selecionar ID de conta</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de conta</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impressão privada</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Caixa personalizada</translation>
+    </message>
+    <message>
+        <source>The stored user login cannot be read. Enter the name and password again.</source>
+        <translation>O início de sessão guardado não pode ser lido. Introduza de novo o nome e a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The user login cannot be stored: the system settings cannot be read.</source>
+        <translation>Não é possível guardar o início de sessão: as definições do sistema não podem ser lidas.</translation>
+    </message>
+</context>
+<context>
     <name>LedgerlineTab</name>
     <message>
         <source>Ledgerline</source>
