@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <regex>
 
@@ -659,6 +660,50 @@ class PanelPagesTest : public QObject {
     QCOMPARE(texts->currentText(), text);
     QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxWsze")->currentData().toString(), QString("72"));
     QCOMPARE(dialog->findChild<WatermarkTab*>()->customWatermarks().keys(), QStringList({text}));
+  }
+
+  // Pictures of the pages on a PostScript printer, in English and German, at scale 1 and 2
+  // (artefacts in PANEL_PAGES_WORK/screenshots).
+  void screenshots() {
+    const QString directory = QString::fromStdString(kWork) + "/screenshots";
+    QVERIFY(QDir().mkpath(directory));
+    for (const QString language : {"en", "de"}) {
+      QTranslator german;
+      if (language == "de") {
+        QVERIFY(german.load(":/strings/german"));
+        qApp->installTranslator(&german);
+      }
+      {
+        auto dialog = openPanel();
+        selectPrinter(*dialog, "PagesC4ps");
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        for (const char* page : {"Finishing", "Layout", "Imaging", "Publishing", "Watermark"}) {
+          const QString title = language == "de" ? QCoreApplication::translate(
+                                                       page == QString("Finishing")    ? "FinishingTab"
+                                                       : page == QString("Layout")     ? "LayoutTab"
+                                                       : page == QString("Imaging")    ? "ImagingTab"
+                                                       : page == QString("Publishing") ? "PublishingTab"
+                                                                                       : "WatermarkTab",
+                                                       page)
+                                                 : QString(page);
+          const int index = tabIndex(*dialog, title);
+          QVERIFY2(index > 0, page);
+          QVERIFY(dialog->tabWidget()->isTabEnabled(index));
+          dialog->tabWidget()->setCurrentIndex(index);
+          QTest::qWait(50);
+          for (int scale : {1, 2}) {
+            QImage image(dialog->size() * scale, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            dialog->render(&image);
+            const QString file = QString("%1/panel-%2-%3-x%4.png").arg(directory, QString(page).toLower(), language).arg(scale);
+            QVERIFY2(image.save(file), qPrintable(file));
+          }
+        }
+      }
+      if (language == "de") qApp->removeTranslator(&german);
+    }
   }
 
   void watermarkFlagsAndFallbacks() {

@@ -556,15 +556,15 @@ class PanelWindowTest : public QObject {
   void clearedKeysAreRemovedAndBlanksKept() {
     QVERIFY(QDir().mkpath(userDir()));
     QVERIFY(chmod(QFile::encodeName(userDir()).constData(), 02750) == 0);
-    QVERIFY(writeWholeFile(userDir() + "PanelTwins.cfg", "Resolution=1200dpi\nPageSize=A4\n"));
-    QCOMPARE(runStatus("lpoptions", {"-p", "PanelTwins", "-o", "Resolution=1200dpi"}), 0);
+    QVERIFY(writeWholeFile(userDir() + "PanelC500.cfg", "KCCollate1=None\nPageSize=A4\n"));
+    QCOMPARE(runStatus("lpoptions", {"-p", "PanelC500", "-o", "KCCollate1=None"}), 0);
     auto dialog = openPanel();
-    selectPrinter(*dialog, "PanelTwins");
-    // No page binds Resolution: its stored choice is still the one the model holds.
-    QCOMPARE(marked(*dialog, "Resolution"), QString("1200dpi"));
+    selectPrinter(*dialog, "PanelC500");
+    // No page binds KCCollate1: its stored choice is still the one the model holds.
+    QCOMPARE(marked(*dialog, "KCCollate1"), QString("None"));
     dialog->slotButtonApply();
-    QVERIFY(!cupsDefaults("PanelTwins").contains("Resolution"));
-    QVERIFY(!fileText(userDir() + "PanelTwins.cfg").contains("Resolution"));
+    QVERIFY(!cupsDefaults("PanelC500").contains("KCCollate1"));
+    QVERIFY(!fileText(userDir() + "PanelC500.cfg").contains("KCCollate1"));
     const ApplyPlan plan = buildApplyPlan({{"MediaType", "Plain Paper"}}, {"MediaType"}, {});
     QString error;
     QVERIFY2(dialog->session()->services().runLpoptions(plan.lpoptionsArguments("PanelTwins"), &error),
