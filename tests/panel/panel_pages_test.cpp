@@ -663,9 +663,9 @@ class PanelPagesTest : public QObject {
   }
 
   // Pictures of the pages on a PostScript printer, in English and German, at scale 1 and 2
-  // (artefacts in PANEL_PAGES_WORK/screenshots).
+  // (artefacts in PANEL_PAGES_WORK/home/screenshots).
   void screenshots() {
-    const QString directory = QString::fromStdString(kWork) + "/screenshots";
+    const QString directory = QString::fromStdString(kWork) + "/home/screenshots";  // nobody's
     QVERIFY(QDir().mkpath(directory));
     for (const QString language : {"en", "de"}) {
       QTranslator german;
