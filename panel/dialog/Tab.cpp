@@ -186,6 +186,7 @@ void Tab::reload() {
   clearConstraintMarkers();
   refreshLabels();
   for (Bound& b : bound_) loadValue(b);
+  afterLoad();
   for (NorCheckBoxButton* section : sections_) section->refresh();
   for (const Bound& b : bound_) markFromWidget(b);
   enforce();

@@ -66,7 +66,7 @@ class Tab : public QWidget {
 
   // Shows the option model's marked choice of `keyword` in this page's widgets bound to it
   // (another page changed it).
-  void showModelValue(const QString& keyword);
+  virtual void showModelValue(const QString& keyword);
   // The choice name the widget bound to `keyword` shows; empty when none.
   QString widgetValue(const QString& keyword) const;
   QWidget* widgetFor(const QString& keyword) const;
@@ -100,6 +100,9 @@ class Tab : public QWidget {
 
   // Hooks of the sequence.
   virtual void beforeReload() {}
+  // After the stored values are in the widgets, before they are marked (a page whose switches
+  // follow the stored choices of other options sets them here).
+  virtual void afterLoad() {}
   virtual void afterReload() {}
   // The label of a list or slider: the option's own text followed by ":" (a page may fix it).
   virtual QString labelText(const Binding& binding, const kOption* option) const;

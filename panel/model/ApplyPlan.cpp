@@ -3,7 +3,7 @@
 QString lpoptionsOption(const QString& keyword, const QString& value) {
   bool plain = !value.isEmpty();
   for (QChar ch : value)
-    if (ch.isSpace() || ch == '"' || ch == '\'' || ch == '\\' || ch == ',') plain = false;
+    if (ch.isSpace() || ch == '"' || ch == '\'' || ch == '\\' || ch == ',' || ch == '{' || ch == '}') plain = false;
   if (plain) return keyword + "=" + value;
   QString quoted;
   for (QChar ch : value) {

@@ -27,5 +27,6 @@ struct ApplyPlan {
 ApplyPlan buildApplyPlan(const SettingsList& settings, const QStringList& ppdKeywords, const QStringList& previousKeys);
 
 // An lpoptions option argument that lpoptions stores whole: the value is put in double quotes
-// (with backslash escapes) when it holds blanks, quotes or backslashes.
+// (with backslash escapes) when it holds blanks, quotes, backslashes, commas or braces, the characters
+// the option parser of lpoptions and CUPS treats specially.
 QString lpoptionsOption(const QString& keyword, const QString& value);

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 #include <functional>
 
 namespace {
@@ -137,6 +138,52 @@ void single(const QString& dir, const QString& name, int w, int h, const Drawing
   image.save(dir + "/" + name + ".png");
 }
 
+
+// A stack of sheets, the top one at `r`, the others offset by `shift` each.
+void stack(QPainter& p, const QRectF& r, int count, const QPointF& shift) {
+  for (int i = count - 1; i >= 0; --i) sheet(p, r.translated(shift * i));
+}
+
+// A sheet folded along the given fractions of its width (drawn as dashed red fold lines).
+void folded(QPainter& p, const QRectF& r, const QVector<qreal>& folds) {
+  sheet(p, r, QString(), false);
+  p.setPen(QPen(kRed, 2, Qt::DashLine));
+  for (qreal f : folds) p.drawLine(QPointF(r.left() + r.width() * f, r.top()), QPointF(r.left() + r.width() * f, r.bottom()));
+}
+
+// A red "off" bar across a drawing.
+void crossed(QPainter& p, const QRectF& r) {
+  p.setPen(QPen(kRed, 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(r.left() + 6, r.bottom() - 6), QPointF(r.right() - 6, r.top() + 6));
+}
+
+// A leaf (the economy mark) in green, or grey when off.
+void leaf(QPainter& p, const QRectF& r, bool on) {
+  QPainterPath path;
+  path.moveTo(r.left() + r.width() * 0.2, r.bottom() - r.height() * 0.15);
+  path.cubicTo(r.left(), r.top() + r.height() * 0.3, r.left() + r.width() * 0.5, r.top(), r.right() - r.width() * 0.1,
+               r.top() + r.height() * 0.1);
+  path.cubicTo(r.right(), r.top() + r.height() * 0.6, r.left() + r.width() * 0.6, r.bottom(), r.left() + r.width() * 0.2,
+               r.bottom() - r.height() * 0.15);
+  p.setPen(QPen(kInk, 2));
+  p.setBrush(on ? QColor(90, 180, 90) : QColor(200, 200, 200));
+  p.drawPath(path);
+}
+
+// The watermark mark: a sheet with a diagonal red word.
+void marked(QPainter& p, const QRectF& r, const QString& word) {
+  sheet(p, r, QString(), false);
+  p.save();
+  p.translate(r.center());
+  p.rotate(-35);
+  QFont f("DejaVu Sans", 10, QFont::Bold);
+  f.setPixelSize(int(r.height() * 0.2));
+  p.setFont(f);
+  p.setPen(QColor(255, 60, 60, 200));
+  p.drawText(QRectF(-r.width(), -r.height() * 0.2, r.width() * 2, r.height() * 0.4), Qt::AlignCenter, word);
+  p.restore();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +210,114 @@ int main(int argc, char** argv) {
   });
   button(dir, "color", [](QPainter& p, const QRectF& r) { circles(p, r, true); });
   button(dir, "monochrome", [](QPainter& p, const QRectF& r) { circles(p, r, false); });
+
+  // Finishing, layout and imaging choices.
+  const QRectF page(0, 0, 30, 42);
+  button(dir, "separation-off", [&](QPainter& p, const QRectF& r) { stack(p, page.translated(r.left() + 12, r.top() + 6), 3, {3, 3}); });
+  button(dir, "separation-offset", [&](QPainter& p, const QRectF& r) {
+    stack(p, page.translated(r.left() + 4, r.top() + 14), 2, {2, 2});
+    stack(p, page.translated(r.left() + 26, r.top() + 2), 2, {2, 2});
+  });
+  button(dir, "separation-rotate", [&](QPainter& p, const QRectF& r) {
+    stack(p, page.translated(r.left() + 4, r.top() + 12), 2, {2, 2});
+    stack(p, QRectF(r.left() + 20, r.top() + 6, 42, 30), 2, {2, 2});
+  });
+  button(dir, "Rotate-180-off", [](QPainter& p, const QRectF& r) {
+    sheet(p, QRectF(r.left() + 14, r.top() + 4, 36, 52), "A");
+  });
+  button(dir, "Rotate-180-on", [](QPainter& p, const QRectF& r) {
+    p.save();
+    p.translate(r.center());
+    p.rotate(180);
+    sheet(p, QRectF(-18, -26, 36, 52), "A");
+    p.restore();
+    arrow(p, QPointF(r.right() - 4, r.top() + 10), QPointF(r.right() - 4, r.bottom() - 10), QPointF(r.right() + 8, r.center().y()), 3);
+  });
+  button(dir, "booklet-off", [](QPainter& p, const QRectF& r) { sheet(p, QRectF(r.left() + 14, r.top() + 4, 36, 52)); });
+  button(dir, "booklet-left", [](QPainter& p, const QRectF& r) {
+    sheet(p, QRectF(r.left() + 22, r.top() + 6, 34, 48));
+    p.setPen(QPen(kRed, 5));
+    p.drawLine(QPointF(r.left() + 22, r.top() + 6), QPointF(r.left() + 22, r.top() + 54));
+  });
+  button(dir, "booklet-right", [](QPainter& p, const QRectF& r) {
+    sheet(p, QRectF(r.left() + 8, r.top() + 6, 34, 48));
+    p.setPen(QPen(kRed, 5));
+    p.drawLine(QPointF(r.left() + 42, r.top() + 6), QPointF(r.left() + 42, r.top() + 54));
+  });
+  button(dir, "dorezuva-off", [](QPainter& p, const QRectF& r) {
+    leaf(p, r.adjusted(8, 8, -8, -8), false);
+    crossed(p, r);
+  });
+  button(dir, "dorezuva-on", [](QPainter& p, const QRectF& r) { leaf(p, r.adjusted(8, 8, -8, -8), true); });
+  single(dir, "trifold", 100, 100, [](QPainter& p, const QRectF& r) { folded(p, r.adjusted(14, 22, -14, -22), {1.0 / 3, 2.0 / 3}); });
+  single(dir, "bifold", 100, 100, [](QPainter& p, const QRectF& r) { folded(p, r.adjusted(14, 22, -14, -22), {0.5}); });
+  single(dir, "punch", 100, 100, [](QPainter& p, const QRectF& r) {
+    sheet(p, r.adjusted(24, 12, -24, -12), QString(), false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (qreal y : {0.3, 0.7}) p.drawEllipse(QPointF(r.left() + 34, r.top() + r.height() * y), 5, 5);
+  });
+  single(dir, "staple", 100, 100, [](QPainter& p, const QRectF& r) {
+    stack(p, r.adjusted(22, 14, -30, -22), 2, {6, 6});
+    p.setPen(QPen(kRed, 5, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(QPointF(r.left() + 28, r.top() + 26), QPointF(r.left() + 44, r.top() + 20));
+  });
+  single(dir, "covermode", 100, 100, [](QPainter& p, const QRectF& r) {
+    stack(p, r.adjusted(26, 14, -26, -14), 3, {4, 4});
+    p.setPen(QPen(kRed, 4));
+    p.setBrush(QColor(255, 220, 220));
+    p.drawRect(r.adjusted(26, 14, -26, -14));
+  });
+  single(dir, "pageinsert", 100, 100, [](QPainter& p, const QRectF& r) {
+    stack(p, r.adjusted(26, 14, -26, -14), 3, {5, 5});
+    p.setPen(QPen(kRed, 4));
+    p.setBrush(QColor(255, 220, 220));
+    p.drawRect(r.adjusted(31, 19, -21, -9));
+  });
+  single(dir, "transparency", 100, 100, [](QPainter& p, const QRectF& r) {
+    sheet(p, r.adjusted(30, 20, -20, -10));
+    p.setPen(QPen(QColor(0, 150, 220), 3));
+    p.setBrush(QColor(0, 174, 239, 60));
+    p.drawRect(r.adjusted(20, 10, -30, -20));
+  });
+  single(dir, "watermark", 100, 100, [](QPainter& p, const QRectF& r) { marked(p, r.adjusted(22, 10, -22, -10), "MARK"); });
+  single(dir, "super-watermark", 100, 100, [](QPainter& p, const QRectF& r) {
+    marked(p, r.adjusted(22, 10, -22, -10), "MARK");
+    badge(p, r.adjusted(0, 0, -4, -40));
+  });
+  single(dir, "adjustment", 60, 60, [](QPainter& p, const QRectF& r) {
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+      const qreal y = r.top() + r.height() * (0.25 + 0.25 * i);
+      p.drawLine(QPointF(r.left() + 8, y), QPointF(r.right() - 8, y));
+      p.setBrush(i == 1 ? kRed : kPaper);
+      p.drawEllipse(QPointF(r.left() + r.width() * (0.3 + 0.2 * i), y), 5, 5);
+    }
+  });
+  const QVector<QPair<QString, Drawing>> tabs = {
+      {"tab-finishing", [](QPainter& p, const QRectF& r) {
+         stack(p, r.adjusted(14, 10, -20, -14), 2, {4, 4});
+         p.setPen(QPen(kRed, 4));
+         p.drawLine(QPointF(r.left() + 18, r.top() + 18), QPointF(r.left() + 28, r.top() + 14));
+       }},
+      {"tab-layout", [](QPainter& p, const QRectF& r) { folded(p, r.adjusted(8, 14, -8, -14), {0.5}); }},
+      {"tab-imaging", [](QPainter& p, const QRectF& r) { circles(p, r, true); }},
+      {"tab-publishing", [](QPainter& p, const QRectF& r) {
+         stack(p, r.adjusted(16, 8, -16, -12), 3, {3, 3});
+         p.setPen(QPen(kRed, 3));
+         p.setBrush(QColor(255, 220, 220));
+         p.drawRect(r.adjusted(16, 8, -16, -12));
+       }},
+      {"tab-watermark", [](QPainter& p, const QRectF& r) { marked(p, r.adjusted(12, 6, -12, -6), "A"); }},
+  };
+  for (const auto& tab : tabs) {
+    single(dir, tab.first, 60, 60, tab.second);
+    const Drawing draw = tab.second;
+    single(dir, tab.first + "-constraint", 60, 60, [draw](QPainter& p, const QRectF& r) {
+      draw(p, r);
+      badge(p, r);
+    });
+  }
 
   const auto basic = [](QPainter& p, const QRectF& r) {
     sheet(p, QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.1, r.width() * 0.55, r.height() * 0.8));

@@ -49,7 +49,8 @@ void NorCheckBoxButton::refresh() {
   for (int i = 0; i < children_list_.size(); ++i) {
     auto* combo = qobject_cast<ComboBoxEx*>(children_list_[i]);
     if (!combo) continue;
-    if (combo->count() == 0) anyEmpty = true;
+    // A child whose option the printer lacks is disabled and empty: it does not hold the section off.
+    if (combo->count() == 0 && combo->isEnabled()) anyEmpty = true;
     const int item = pairChoices_[i].isEmpty() ? -1 : combo->findData(pairChoices_[i]);
     if (item >= 0) combo->removeItem(item);
   }

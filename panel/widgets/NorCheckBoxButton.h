@@ -26,7 +26,8 @@ class NorCheckBoxButton : public QFrame {
   // The pair choice of `widget`, empty when it has none or is not a child.
   QString pairChoice(QWidget* widget) const;
   // After values were loaded: drops each child combo box's pair-choice item, and switches the
-  // section off (disabled) when a child combo box had nothing to offer.
+  // section off (disabled) when a child combo box of an option the printer has had nothing to
+  // offer.
   void refresh();
   QCheckBox* checkBox() const { return checkBox_; }
   QPushButton* iconButton() const { return button_; }

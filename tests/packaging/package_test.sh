@@ -308,7 +308,7 @@ chmod 0600 "$work/pw.pattern"
 scan_pid=$!
 wrong_out=$(printf 'not-the-password\n' | as_user_reading "$sudo_user" "$probe" "$writer" sudo PkgPs Option18=SSDrive 2>&1) || true
 echo "probe (sudo, wrong password): $wrong_out"
-check "sudo with a wrong password: no success reported" test "$(echo "$wrong_out" | cut -c1-12)" = "not changed:"
+check "sudo with a wrong password: no success reported" test "$(echo "$wrong_out" | head -n 1 | cut -c1-12)" = "not changed:"
 check "sudo with a wrong password: nothing changed" test "$(listed PkgPs Option18)" = HardDisk
 right_out=$(printf '%s\n' "$sudo_pw" | as_user_reading "$sudo_user" "$probe" "$writer" sudo PkgPs Option18=SSDrive 2>&1) || true
 echo "probe (sudo): $right_out"

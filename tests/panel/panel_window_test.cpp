@@ -46,6 +46,9 @@
 #include "harness.h"
 #include "kOptionSet.h"
 #include "user_config.h"
+#include "window_support.h"
+
+using namespace window_test;
 
 namespace {
 
@@ -55,104 +58,12 @@ const QString kFixtures = QStringLiteral(PANEL_FIXTURES);
 const QString kModels = QStringLiteral(PANEL_MODELS);
 const QString kForeignUser = QStringLiteral("panel-foreign-owner");
 
-struct Message {
-  QString title;
-  QString text;
-};
-QList<Message> messages;
-
-QString userDir() { return kDataRoot + "/nobody/"; }
-
-QByteArray fileText(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The user's CUPS defaults of a queue, as a job of this user gets them.
-QMap<QString, QString> cupsDefaults(const QString& queue) {
-  QMap<QString, QString> values;
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
-  if (!dest) return values;
-  for (int i = 0; i < dest->num_options; ++i)
-    values.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
-  cupsFreeDests(1, dest);
-  return values;
-}
-
-int runStatus(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(30000)) return -1;
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
 // Requests the private scheduler has logged so far.
 int schedulerRequests() {
   return fileText(QString::fromStdString(harness::cupsStateDir()) + "/log/access_log").count('\n');
 }
 
-// A dialog as the program builds it, for `user`, with the periodic list check off so that
-// only what a test does reaches the scheduler.
-std::unique_ptr<NorDialog> openPanel(const QString& user = "nobody") {
-  auto dialog = std::make_unique<NorDialog>(makeCupsServices(), user);
-  addPanelPages(*dialog);
-  dialog->setPollInterval(0);
-  dialog->start();
-  return dialog;
-}
-
-PrinterTab* printerPage(NorDialog& dialog) { return qobject_cast<PrinterTab*>(dialog.tabList().at(0)); }
 GeneralTab* basicPage(NorDialog& dialog) { return qobject_cast<GeneralTab*>(dialog.tabList().at(1)); }
-
-int rowOf(QTableWidget* table, const QString& name) {
-  for (int row = 0; row < table->rowCount(); ++row)
-    if (table->item(row, 0)->text() == name) return row;
-  return -1;
-}
-
-template <typename T>
-T* widget(NorDialog& dialog, const char* name) {
-  T* w = dialog.findChild<T*>(name);
-  if (!w) qFatal("no widget %s", name);
-  return w;
-}
-
-QStringList itemNames(QComboBox* combo) {
-  QStringList names;
-  for (int i = 0; i < combo->count(); ++i) names << combo->itemData(i).toString();
-  return names;
-}
-
-bool itemEnabled(QComboBox* combo, int index) {
-  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-  return index >= 0 && model && (model->item(index)->flags() & Qt::ItemIsEnabled);
-}
-
-bool itemEnabled(QComboBox* combo, const QString& name) { return itemEnabled(combo, combo->findData(name)); }
-
-// Chooses an entry by its choice name, as a user picking it from the list.
-void choose(QComboBox* combo, const QString& name) {
-  const int i = combo->findData(name);
-  if (i < 0) qFatal("no choice %s", qPrintable(name));
-  combo->setCurrentIndex(i);
-}
-
-void selectPrinter(NorDialog& dialog, const QString& name) {
-  QTableWidget* table = printerPage(dialog)->printerTable();
-  const int row = rowOf(table, name);
-  if (row < 0) qFatal("printer %s not listed", qPrintable(name));
-  table->setCurrentCell(row, 0);
-}
-
-QString marked(NorDialog& dialog, const char* keyword) {
-  kOption* o = dialog.session()->option(keyword);
-  return o && o->markedChoice() ? o->markedChoice()->name() : QString();
-}
-
-void resetUser(const QString& queue) {
-  QDir(userDir()).removeRecursively();
-  runStatus("lpoptions", {"-x", queue});
-}
 
 // A page of the test's own: one widget of every kind, bound to options of the selected printer.
 class ProbePage : public Tab {
@@ -222,7 +133,7 @@ class PanelWindowTest : public QObject {
 
  private slots:
   void init() {
-    messages.clear();
+    messages().clear();
     QDir(userDir()).removeRecursively();
     for (const char* q : {"PanelC500", "PanelTwins", "Print,Room"}) runStatus("lpoptions", {"-x", q});
   }
@@ -248,7 +159,7 @@ class PanelWindowTest : public QObject {
     QCOMPARE(dialog->session()->printer(), QString("Print,Room"));
     QVERIFY(QFile::exists(userDir() + "Print,Room.cfg"));
     QCOMPARE(cupsDefaults("Print,Room").value("PageSize"), QString("A4"));
-    QVERIFY(messages.isEmpty());
+    QVERIFY(messages().isEmpty());
   }
 
   void windowComesUpBeforeTheScheduler() {
@@ -301,7 +212,7 @@ class PanelWindowTest : public QObject {
     QCOMPARE(fileText(userDir() + "ModelC4ps.cfg"), QByteArray("Duplex=DuplexNoTumble\nColorModel=Gray\n"));
     QCOMPARE(marked(*dialog, "Duplex"), QString("DuplexNoTumble"));
     QCOMPARE(widget<NorButtonGroup>(*dialog, "butGroupColorModelGeneral")->checkedIndex(), 1);
-    QVERIFY(messages.isEmpty());
+    QVERIFY(messages().isEmpty());
   }
 
   // Every list entry and button of the Basic page on every shipped model, in English and
@@ -332,10 +243,10 @@ class PanelWindowTest : public QObject {
     QMap<QString, QString> chosen;
     auto applyAndCheck = [&](const char* keyword, const QString& name) {
       QCOMPARE(marked(*dialog, keyword), name);
-      messages.clear();
+      messages().clear();
       QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
-      QCOMPARE(messages.size(), 1);
-      QCOMPARE(messages[0].text, QString(language == "de" ? "Einstellungen übernommen." : "Settings applied."));
+      QCOMPARE(messages().size(), 1);
+      QCOMPARE(messages()[0].text, QString(language == "de" ? "Einstellungen übernommen." : "Settings applied."));
       const QByteArray cfg = fileText(userDir() + m.queue + ".cfg");
       QVERIFY2(cfg.contains(QString("%1=%2\n").arg(keyword, name).toUtf8()), cfg.constData());
       QCOMPARE(cupsDefaults(m.queue).value(keyword), name);
@@ -639,29 +550,29 @@ class PanelWindowTest : public QObject {
     // lpoptions that exits non-zero: an error box only, and the file keeps its old content.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(kWork + "/failing-bin") + ":" + path);
-    messages.clear();
+    messages().clear();
     dialog->slotButtonApply();
     qputenv("PATH", path);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].title, QString("Error"));
-    QCOMPARE(messages[0].text, QString("Error: Printer does not exist or lpoptions failed."));
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages()[0].title, QString("Error"));
+    QCOMPARE(messages()[0].text, QString("Error: Printer does not exist or lpoptions failed."));
     QCOMPARE(fileText(userDir() + "PanelC500.cfg"), before);
     QCOMPARE(cupsDefaults("PanelC500").value("PageSize"), QString("A4"));
     // With a working lpoptions both change.
-    messages.clear();
+    messages().clear();
     dialog->slotButtonApply();
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].text, QString("Settings applied."));
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages()[0].text, QString("Settings applied."));
     QVERIFY(fileText(userDir() + "PanelC500.cfg").contains("PageSize=Letter\n"));
     QCOMPARE(cupsDefaults("PanelC500").value("PageSize"), QString("Letter"));
     // No printer selected.
     dialog->unselectPrinters();
     QVERIFY(!dialog->session()->optionSet());
     QVERIFY(!dialog->applyButton()->isEnabled());
-    messages.clear();
+    messages().clear();
     dialog->slotButtonApply();
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].text, QString("Select a printer."));
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages()[0].text, QString("Select a printer."));
   }
 
   // A key the panel set before and no longer collects is removed from the CUPS defaults; a
@@ -669,15 +580,15 @@ class PanelWindowTest : public QObject {
   void clearedKeysAreRemovedAndBlanksKept() {
     QVERIFY(QDir().mkpath(userDir()));
     QVERIFY(chmod(QFile::encodeName(userDir()).constData(), 02750) == 0);
-    QVERIFY(writeWholeFile(userDir() + "PanelTwins.cfg", "Resolution=1200dpi\nPageSize=A4\n"));
-    QCOMPARE(runStatus("lpoptions", {"-p", "PanelTwins", "-o", "Resolution=1200dpi"}), 0);
+    QVERIFY(writeWholeFile(userDir() + "PanelC500.cfg", "KCCollate1=None\nPageSize=A4\n"));
+    QCOMPARE(runStatus("lpoptions", {"-p", "PanelC500", "-o", "KCCollate1=None"}), 0);
     auto dialog = openPanel();
-    selectPrinter(*dialog, "PanelTwins");
-    // No page binds Resolution: its stored choice is still the one the model holds.
-    QCOMPARE(marked(*dialog, "Resolution"), QString("1200dpi"));
+    selectPrinter(*dialog, "PanelC500");
+    // No page binds KCCollate1: its stored choice is still the one the model holds.
+    QCOMPARE(marked(*dialog, "KCCollate1"), QString("None"));
     dialog->slotButtonApply();
-    QVERIFY(!cupsDefaults("PanelTwins").contains("Resolution"));
-    QVERIFY(!fileText(userDir() + "PanelTwins.cfg").contains("Resolution"));
+    QVERIFY(!cupsDefaults("PanelC500").contains("KCCollate1"));
+    QVERIFY(!fileText(userDir() + "PanelC500.cfg").contains("KCCollate1"));
     const ApplyPlan plan = buildApplyPlan({{"MediaType", "Plain Paper"}}, {"MediaType"}, {});
     QString error;
     QVERIFY2(dialog->session()->services().runLpoptions(plan.lpoptionsArguments("PanelTwins"), &error),
@@ -693,13 +604,13 @@ class PanelWindowTest : public QObject {
     auto dialog = openPanel();
     selectPrinter(*dialog, "PanelGone");
     QCOMPARE(runStatus("lpadmin", {"-x", "PanelGone"}), 0);
-    messages.clear();
+    messages().clear();
     // A click asks nothing of the scheduler; the periodic check (or Refresh) notices.
     choose(widget<ComboBoxEx>(*dialog, "cmbBxPageSize"), "Letter");
-    QVERIFY(messages.isEmpty());
+    QVERIFY(messages().isEmpty());
     QTest::mouseClick(printerPage(*dialog)->refreshButton(), Qt::LeftButton);
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages[0].text, QString("It looks like your installed printers have changed.\nReloading list now."));
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages()[0].text, QString("It looks like your installed printers have changed.\nReloading list now."));
     QVERIFY(!dialog->session()->optionSet());
     QVERIFY(rowOf(printerPage(*dialog)->printerTable(), "PanelGone") < 0);
     QVERIFY(!dialog->applyButton()->isEnabled());
@@ -710,9 +621,9 @@ class PanelWindowTest : public QObject {
     dialog->setPollInterval(100);
     QCOMPARE(runStatus("lpadmin", {"-p", "PanelNew", "-E", "-v", "file:///dev/null", "-P",
                                    kFixtures + "/panel-c500-ps.ppd"}), 0);
-    messages.clear();
+    messages().clear();
     QTRY_VERIFY(rowOf(printerPage(*dialog)->printerTable(), "PanelNew") >= 0);
-    QVERIFY(messages.isEmpty());
+    QVERIFY(messages().isEmpty());
     QCOMPARE(dialog->session()->printer(), QString("PanelC500"));
     QCOMPARE(dialog->session()->optionSet(), before);
     QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxPageSize")->currentData().toString(), QString("A5"));
@@ -734,13 +645,13 @@ class PanelWindowTest : public QObject {
     QCOMPARE(printerPage(*dialog)->serviceStatus()->text(), QString("Print service unreachable"));
     QCOMPARE(printerPage(*dialog)->printerTable()->rowCount(), rows);
     QCOMPARE(dialog->session()->printer(), QString("PanelC500"));
-    QVERIFY(messages.isEmpty());
+    QVERIFY(messages().isEmpty());
     QTest::mouseClick(printerPage(*dialog)->refreshButton(), Qt::LeftButton);
     QVERIFY(printerPage(*dialog)->serviceStatus()->text().isEmpty());
     QCOMPARE(widget<ComboBoxEx>(*dialog, "cmbBxPageSize")->currentData().toString(), QString("A5"));
-    messages.clear();
+    messages().clear();
     dialog->slotButtonApply();
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages().size(), 1);
     QCOMPARE(cupsDefaults("PanelC500").value("PageSize"), QString("A5"));
   }
 
@@ -791,18 +702,18 @@ class PanelWindowTest : public QObject {
     QElapsedTimer timer;
     timer.start();
     auto dialog = openPanel(kForeignUser);
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].text.contains("is not yours"), qPrintable(messages[0].text));
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages()[0].text.contains("is not yours"), qPrintable(messages()[0].text));
     selectPrinter(*dialog, "PanelC500");
     QVERIFY(dialog->session()->optionSet());
     QVERIFY(!dialog->session()->configExists());
     QVERIFY(timer.elapsed() < 20000);
-    QCOMPARE(messages.size(), 1);  // the first selection writes nothing and says nothing more
+    QCOMPARE(messages().size(), 1);  // the first selection writes nothing and says nothing more
     dialog->slotButtonApply();
     // Apply asks the privileged helper to move the directory aside; without polkit here it
     // cannot, and nothing is written.
-    QCOMPARE(messages.size(), 2);
-    QVERIFY2(messages[1].text.contains("cannot be made yours"), qPrintable(messages[1].text));
+    QCOMPARE(messages().size(), 2);
+    QVERIFY2(messages()[1].text.contains("cannot be made yours"), qPrintable(messages()[1].text));
     QVERIFY(lstat(QFile::encodeName(planted).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     QVERIFY(!cupsDefaults("PanelC500").contains("PageSize"));
     // A FIFO in the user's own directory is not read either.
@@ -839,10 +750,10 @@ class PanelWindowTest : public QObject {
     dialog->tabWidget()->setCurrentIndex(1);
     auto* size = widget<ComboBoxEx>(*dialog, "cmbBxPageSize");
     size->setFocus();
-    messages.clear();
+    messages().clear();
     QTest::keyClick(size, Qt::Key_Return);
     QVERIFY(dialog->isVisible());
-    QVERIFY(messages.isEmpty());
+    QVERIFY(messages().isEmpty());
     // Labels lead to their fields; accessible names are texts people read.
     QCOMPARE(widget<QLabel>(*dialog, "lblPageSize")->buddy(), static_cast<QWidget*>(size));
     QCOMPARE(size->accessibleName(), QString("Print size"));
@@ -910,8 +821,10 @@ class PanelWindowTest : public QObject {
 // Screenshots of every page of the window (run with "--screenshots DIR", on any platform and
 // scale factor; the Xvfb test runs it at scale 2 and in German).
 int takeScreenshots(const QString& directory, const QString& suffix) {
-  if (runStatus("lpadmin", {"-p", "PanelShot", "-E", "-v", "file:///dev/null", "-P",
-                            kFixtures + "/panel-c500-ps.ppd"}) != 0) {
+  // The shipped colour PostScript model with its finisher, punch and folding units installed,
+  // so every page shows its rows in use.
+  if (runStatus("lpadmin", {"-p", "PanelShot", "-E", "-v", "file:///dev/null", "-P", kModels + "/nvc4ps.ppd", "-o",
+                            "Option17=DF200", "-o", "Option19=True", "-o", "Option25=True", "-o", "Option27=True"}) != 0) {
     fprintf(stderr, "cannot add the queue PanelShot\n");
     return 1;
   }
@@ -946,38 +859,19 @@ int takeScreenshots(const QString& directory, const QString& suffix) {
   return 0;
 }
 
-// Adds the queues on the private scheduler. Runs in a child process as root, so that this
-// process keeps no CUPS state (user name, home directory) from before it becomes nobody.
-int setUpScheduler() {
-  try {
-    harness::cupsServer();
-    const std::string out = PANEL_TEST_WORK "/out";
-    QDir().mkpath(QString::fromStdString(out));
-    chmod(out.c_str(), 0755);
-    std::vector<std::pair<std::string, std::string>> queues = {
-        {"PanelC500", std::string(PANEL_FIXTURES) + "/panel-c500-ps.ppd"},
-        {"PanelMono", std::string(PANEL_FIXTURES) + "/panel-mono.ppd"},
-        {"PanelBare", std::string(PANEL_FIXTURES) + "/panel-bare.ppd"},
-        {"PanelTwins", std::string(PANEL_FIXTURES) + "/panel-twins.ppd"},
-        {"PanelForeign", std::string(PANEL_FIXTURES) + "/panel-foreign.ppd"},
-        {"PanelNoId", std::string(PANEL_FIXTURES) + "/panel-no-deviceid.ppd"},
-        {"Print,Room", std::string(PANEL_FIXTURES) + "/panel-c500-ps.ppd"},
-    };
-    for (const Model& m : kModelQueues) queues.emplace_back(m.queue, std::string(PANEL_MODELS) + "/" + m.ppd);
-    for (const auto& [name, ppd] : queues) {
-      QString file = QString::fromStdString(name);
-      file.replace(',', '_');
-      const std::string device = out + "/" + file.toStdString() + ".prn";
-      harness::addQueue(name, ppd, device);
-      chmod(device.c_str(), 0666);  // printFile empties it as nobody
-    }
-    auto raw = harness::runProgram({"lpadmin", "-p", "PanelRaw", "-E", "-v", "file:///dev/null"});
-    if (raw.status != 0) throw std::runtime_error("lpadmin PanelRaw: " + raw.err);
-  } catch (const std::exception& e) {
-    fprintf(stderr, "cannot set up the scheduler: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+// The queues of the window test: fixtures for particular cases and the shipped models.
+std::vector<QueueSpec> windowQueues() {
+  std::vector<QueueSpec> queues = {
+      {"PanelC500", std::string(PANEL_FIXTURES) + "/panel-c500-ps.ppd", {}},
+      {"PanelMono", std::string(PANEL_FIXTURES) + "/panel-mono.ppd", {}},
+      {"PanelBare", std::string(PANEL_FIXTURES) + "/panel-bare.ppd", {}},
+      {"PanelTwins", std::string(PANEL_FIXTURES) + "/panel-twins.ppd", {}},
+      {"PanelForeign", std::string(PANEL_FIXTURES) + "/panel-foreign.ppd", {}},
+      {"PanelNoId", std::string(PANEL_FIXTURES) + "/panel-no-deviceid.ppd", {}},
+      {"Print,Room", std::string(PANEL_FIXTURES) + "/panel-c500-ps.ppd", {}},
+  };
+  for (const Model& m : kModelQueues) queues.push_back({m.queue, std::string(PANEL_MODELS) + "/" + m.ppd, {}});
+  return queues;
 }
 
 // Prepares the user's home, a stand-in lpoptions that fails and the other account's planted
@@ -1001,32 +895,16 @@ int main(int argc, char** argv) {
     });
     return takeScreenshots(screenshots, suffix);
   }
+  if (!addQueuesAsRoot(PANEL_TEST_WORK, windowQueues())) return 1;
   {
-    const pid_t child = fork();
-    if (child == 0) _exit(setUpScheduler());
-    int childStatus = 0;
-    if (child < 0 || waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) ||
-        WEXITSTATUS(childStatus) != 0)
-      return 1;
-  }
-  struct passwd* nobody = getpwnam("nobody");
-  if (!nobody) {
-    fprintf(stderr, "no user nobody\n");
-    return 1;
-  }
-  const QByteArray home = PANEL_TEST_WORK "/home";
-  {
-    QDir(home).removeRecursively();
-    QDir().mkpath(home);
-    chmod(home.constData(), 0700);
-    if (chown(home.constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
-      fprintf(stderr, "cannot give %s to nobody\n", home.constData());
+    auto raw = harness::runProgram({"lpadmin", "-p", "PanelRaw", "-E", "-v", "file:///dev/null"});
+    if (raw.status != 0) {
+      fprintf(stderr, "lpadmin PanelRaw: %s\n", raw.err.c_str());
       return 1;
     }
     QDir().mkpath(PANEL_TEST_WORK "/failing-bin");
     harness::writeFile(PANEL_TEST_WORK "/failing-bin/lpoptions", "#!/bin/sh\necho 'lpoptions: refused' >&2\nexit 3\n",
                        0755);
-    QDir(QString(NORVIK_DATA_ROOT) + "/nobody").removeRecursively();
     // Another account's directory of the user's name, with a FIFO named after a printer.
     const QByteArray foreign = NORVIK_DATA_ROOT "/panel-foreign-owner";
     QDir(foreign).removeRecursively();
@@ -1037,34 +915,14 @@ int main(int argc, char** argv) {
       fprintf(stderr, "cannot plant %s\n", foreign.constData());
       return 1;
     }
-    chmod(PANEL_TEST_WORK, 0755);
   }
-  // nobody's own directory, made here as the privileged helper makes it (owner nobody, group
-  // lp, 2750): the data root is root's, so the panel running as nobody cannot make it.
-  {
-    const QByteArray own = NORVIK_DATA_ROOT "/nobody";
-    struct group* lp = getgrnam("lp");
-    if (!lp || mkdir(own.constData(), 0700) != 0 || chown(own.constData(), nobody->pw_uid, lp->gr_gid) != 0 ||
-        chmod(own.constData(), 02750) != 0) {
-      fprintf(stderr, "cannot make %s for nobody\n", own.constData());
-      return 1;
-    }
-  }
-  if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 || getuid() == 0) {
-    fprintf(stderr, "cannot become nobody\n");
-    return 1;
-  }
-  qputenv("HOME", home);
-  qputenv("XDG_RUNTIME_DIR", home);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // nobody's own directory is made as the privileged helper makes it: the data root is root's,
+  // so the panel running as nobody cannot make it.
+  if (!becomeNobody(PANEL_TEST_WORK, NORVIK_DATA_ROOT)) return 1;
   QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
   QApplication app(argc, argv);
-  const QByteArray locale = qgetenv("PANEL_TEST_LOCALE");
-  startPanelApplication(app, locale.isEmpty() ? QString("en_US") : QString::fromLatin1(locale));
-  setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
-    messages.append({title, text});
-  });
+  startTestApplication(app);
   PanelWindowTest window;
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);

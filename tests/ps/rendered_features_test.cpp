@@ -3,7 +3,6 @@
 // its pstops filter (with a PPD derived from the test PPD whose sheet media change the paper
 // size, so every rendered side tells which medium it went on), and whole jobs through the
 // private scheduler, which makes PostScript from text with CUPS's own filters.
-#include <dirent.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <regex>
 
 #include "harness.h"
+#include "rendered.h"
 
 namespace {
 
@@ -24,64 +24,15 @@ std::string current_user() {
   return pw ? pw->pw_name : "";
 }
 
-// One rendered side: size in pixels and grey values (0 black, 255 white).
-struct Side {
-  int width = 0, height = 0;
-  std::string pixels;
-  int dark(int x0, int y0, int x1, int y1) const {  // dark pixels in a box given in fractions of 100
-    int n = 0;
-    for (int y = height * y0 / 100; y < height * y1 / 100; y++)
-      for (int x = width * x0 / 100; x < width * x1 / 100; x++)
-        if (static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]) < 200) n++;
-    return n;
-  }
-  int dark() const { return dark(0, 0, 100, 100); }
-  double mean() const {
-    double sum = 0;
-    for (unsigned char c : pixels) sum += c;
-    return pixels.empty() ? 0 : sum / pixels.size();
-  }
-};
+using harness::Side;
 
-// The PostScript of a printer job: from "%!PS-Adobe" to the end (PJL lines stripped).
-std::string postscript_of(const std::string& job) {
-  size_t begin = job.find("%!PS-Adobe");
-  size_t end = job.rfind("%%EOF");
-  if (begin == std::string::npos) return "";
-  return job.substr(begin, end == std::string::npos ? std::string::npos : end + 6 - begin);
-}
+std::string postscript_of(const std::string& job) { return harness::postscriptOf(job); }
 
 // Renders PostScript in grey at 20 dpi, one side per page; Ghostscript must finish cleanly.
 std::vector<Side> render(const std::string& postscript) {
-  harness::TempDir dir("norvik-render");
-  auto gs = harness::runProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r20",
-                                 "-sOutputFile=" + dir.file("p%04d.pgm"), "-"},
-                                postscript);
-  EXPECT_EQ(gs.status, 0) << gs.out << gs.err;
-  EXPECT_EQ(gs.out.find("Error"), std::string::npos) << gs.out;
-  EXPECT_EQ(gs.err.find("Error"), std::string::npos) << gs.err;
-  std::vector<std::string> names;
-  if (DIR* d = opendir(dir.path().c_str())) {
-    while (dirent* e = readdir(d))
-      if (e->d_name[0] == 'p') names.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  std::vector<Side> sides;
-  for (const auto& name : names) {
-    std::string data = harness::readFile(dir.file(name));
-    std::smatch m;
-    std::regex header("^P5\\s+(?:#[^\\n]*\\n\\s*)*(\\d+)\\s+(\\d+)\\s+\\d+\\s");
-    if (!std::regex_search(data, m, header)) {
-      ADD_FAILURE() << "not a PGM page: " << name;
-      continue;
-    }
-    Side side;
-    side.width = std::stoi(m[1]);
-    side.height = std::stoi(m[2]);
-    side.pixels = data.substr(m.length(0));
-    sides.push_back(side);
-  }
+  std::string problem;
+  auto sides = harness::renderPostScript(postscript, &problem);
+  EXPECT_EQ(problem, "");
   return sides;
 }
 
@@ -147,25 +98,7 @@ std::string text_document_postscript(const harness::TempDir& dir, int pages) {
   return ps.out;
 }
 
-// Each side as medium and content: D document paper, C cover, I inserted sheet, T backing
-// sheet (told by the grey square of the medium), then P printed or B blank (outside the square).
-std::string side_sequence(const std::vector<Side>& sides) {
-  std::string text;
-  for (const auto& s : sides) {
-    const int corner = 70 * 20 / 72;  // the lower left 70 points hold the medium's square
-    const int grey = static_cast<unsigned char>(s.pixels[static_cast<size_t>(s.height - 1 - 12) * s.width + 12]);
-    const char medium = grey < 96 ? 'C' : grey < 160 ? 'I' : grey < 224 ? 'T' : 'D';
-    int content = 0;
-    for (int y = 0; y < s.height; y++)
-      for (int x = 0; x < s.width; x++)
-        if ((x >= corner || y < s.height - corner) && static_cast<unsigned char>(s.pixels[static_cast<size_t>(y) * s.width + x]) < 200)
-          content++;
-    if (!text.empty()) text += ' ';
-    text += medium;
-    text += content > 20 ? 'P' : 'B';
-  }
-  return text;
-}
+std::string side_sequence(const std::vector<Side>& sides) { return harness::sideSequence(sides); }
 
 TEST(RenderedSheets, SidesForEachCoverInsertAndBackingMode) {
   harness::TempDir dir("norvik-sheets");
@@ -316,11 +249,7 @@ TEST(RenderedDocuments, UnclosedEmbeddedDocumentAndLastLineWithoutLineEnd) {
     EXPECT_EQ(side_sequence(render(postscript_of(filtered(ppd, *c.document, c.options)))), c.sides) << c.options;
 }
 
-// The grey of the fixtures' mid-grey patch (0.5, centred at 300 x 400 points) on a side.
-int patch_grey(const Side& s) {
-  const int x = 300 * 20 / 72, y = s.height - 1 - 400 * 20 / 72;
-  return static_cast<unsigned char>(s.pixels[static_cast<size_t>(y) * s.width + x]);
-}
+int patch_grey(const Side& s) { return harness::patchGrey(s); }
 
 // A PostScript document made into a PDF by Ghostscript and back into PostScript by poppler's
 // pdftops, as CUPS does for PDF jobs: its pages set "{} settransfer" themselves.

@@ -1,0 +1,27 @@
+# Texts of the Watermark page: (context, source): (French, German, Italian, Portuguese, Spanish)
+TABLE = {
+    ("WatermarkTab", "Watermark"): ("Filigrane", "Wasserzeichen", "Filigrana", "Marca de água", "Marca de agua"),
+    ("WatermarkTab", "Text"): ("Texte", "Text", "Testo", "Texto", "Texto"),
+    ("WatermarkTab", "Font"): ("Police", "Schriftart", "Carattere", "Tipo de letra", "Fuente"),
+    ("WatermarkTab", "Size"): ("Taille", "Größe", "Dimensione", "Tamanho", "Tamaño"),
+    ("WatermarkTab", "Color"): ("Couleur", "Farbe", "Colore", "Cor", "Color"),
+    ("WatermarkTab", "Angle"): ("Angle", "Winkel", "Angolo", "Ângulo", "Ángulo"),
+    ("WatermarkTab", "Style"): ("Style", "Stil", "Stile", "Estilo", "Estilo"),
+    ("WatermarkTab", "Fill"): ("Remplissage", "Füllung", "Riempimento", "Preenchimento", "Relleno"),
+    ("WatermarkTab", "Custom watermark:"): ("Filigrane personnalisé :", "Eigenes Wasserzeichen:",
+                                            "Filigrana personalizzata:", "Marca de água personalizada:",
+                                            "Marca de agua personalizada:"),
+    ("WatermarkTab", "Repeat watermark"): ("Répéter le filigrane", "Wasserzeichen wiederholen",
+                                           "Ripeti filigrana", "Repetir marca de água", "Repetir marca de agua"),
+    ("WatermarkTab", "New"): ("Nouveau", "Neu", "Nuovo", "Novo", "Nuevo"),
+    ("WatermarkTab", "Delete"): ("Supprimer", "Löschen", "Elimina", "Eliminar", "Eliminar"),
+    ("WatermarkTab", "Save"): ("Enregistrer", "Speichern", "Salva", "Guardar", "Guardar"),
+    ("WatermarkTab", "Super watermark"): ("Super filigrane", "Super-Wasserzeichen", "Super filigrana",
+                                          "Super marca de água", "Súper marca de agua"),
+    ("WatermarkTab", "The watermark cannot print these characters: %1"): (
+        "Le filigrane ne peut pas imprimer ces caractères : %1",
+        "Das Wasserzeichen kann diese Zeichen nicht drucken: %1",
+        "La filigrana non può stampare questi caratteri: %1",
+        "A marca de água não pode imprimir estes caracteres: %1",
+        "La marca de agua no puede imprimir estos caracteres: %1"),
+}
