@@ -580,15 +580,15 @@ class PanelWindowTest : public QObject {
   void clearedKeysAreRemovedAndBlanksKept() {
     QVERIFY(QDir().mkpath(userDir()));
     QVERIFY(chmod(QFile::encodeName(userDir()).constData(), 02750) == 0);
-    QVERIFY(writeWholeFile(userDir() + "PanelC500.cfg", "KCCollate1=None\nPageSize=A4\n"));
-    QCOMPARE(runStatus("lpoptions", {"-p", "PanelC500", "-o", "KCCollate1=None"}), 0);
+    QVERIFY(writeWholeFile(userDir() + "PanelC500.cfg", "TestUnbound=None\nPageSize=A4\n"));
+    QCOMPARE(runStatus("lpoptions", {"-p", "PanelC500", "-o", "TestUnbound=None"}), 0);
     auto dialog = openPanel();
     selectPrinter(*dialog, "PanelC500");
-    // No page binds KCCollate1: its stored choice is still the one the model holds.
-    QCOMPARE(marked(*dialog, "KCCollate1"), QString("None"));
+    // No page binds TestUnbound: its stored choice is still the one the model holds.
+    QCOMPARE(marked(*dialog, "TestUnbound"), QString("None"));
     dialog->slotButtonApply();
-    QVERIFY(!cupsDefaults("PanelC500").contains("KCCollate1"));
-    QVERIFY(!fileText(userDir() + "PanelC500.cfg").contains("KCCollate1"));
+    QVERIFY(!cupsDefaults("PanelC500").contains("TestUnbound"));
+    QVERIFY(!fileText(userDir() + "PanelC500.cfg").contains("TestUnbound"));
     const ApplyPlan plan = buildApplyPlan({{"MediaType", "Plain Paper"}}, {"MediaType"}, {});
     QString error;
     QVERIFY2(dialog->session()->services().runLpoptions(plan.lpoptionsArguments("PanelTwins"), &error),
