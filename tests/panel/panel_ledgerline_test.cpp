@@ -468,6 +468,10 @@ int runTests(int argc, char** argv) {
   QDir(home).removeRecursively();
   QDir().mkpath(home);
   if (chown(home.constData(), nobody->pw_uid, nobody->pw_gid) != 0) return 1;
+  // The artefact folder is made here, while root: nobody cannot create it in the build tree.
+  const QByteArray shots = PANEL_TEST_WORK "/screenshots";
+  QDir().mkpath(shots);
+  if (chown(shots.constData(), nobody->pw_uid, nobody->pw_gid) != 0) return 1;
   if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 || getuid() == 0) {
     fprintf(stderr, "cannot become nobody\n");
     return 1;
