@@ -535,6 +535,22 @@ class PanelLedgerlineTest : public QObject {
         QVERIFY2(defaults.value(it.key()) == it.value(),
                  what + ": CUPS default " + it.key().toUtf8() + "=" + defaults.value(it.key()).toUtf8());
 
+      // A window opened later checks the stored connection quietly and holds the pages to the
+      // same policy.
+      {
+        auto again = openPanel(kPolicyQueue);
+        QTRY_VERIFY_WITH_TIMEOUT(!page(*again)->verifier()->running(), 20000);
+        QVERIFY2(page(*again)->markText().isEmpty(), what);
+        QCOMPARE(marked(*again, "QLVColorMode"), QString(c.colour ? "On" : "Off"));
+        QCOMPARE(marked(*again, "QLVDuplex"), QString(c.duplex ? "On" : "Off"));
+        QCOMPARE(marked(*again, "QLVDorezuva"), QString(c.dorezuva ? "On" : "Off"));
+        for (const auto& g : groups) {
+          auto* group = widget<NorButtonGroup>(*again, g.group);
+          QVERIFY2(group->checkedIndex() == (g.restricted ? 1 : 0) && group->buttons()[0]->isEnabled() == !g.restricted,
+                   what + " reopened " + g.group);
+        }
+      }
+
       // A job of this user through lp, with the defaults lp applies.
       const size_t loginsBefore = servers->valid->requests().size();
       harness::PrintedJob job;
