@@ -261,6 +261,10 @@ void NorDialog::setConstraints() {
   checking_ = false;
 }
 
+void NorDialog::toggleColorMode() {
+  for (Tab* tab : tabs_) tab->showModelValue("ColorModel");
+}
+
 void NorDialog::checkInstalledPrinters() {
   if (reloading_ || checking_) return;
   session_->refreshPrinters();

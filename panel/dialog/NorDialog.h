@@ -60,6 +60,9 @@ class NorDialog : public QDialog {
   void checkInstalledPrinters();
   // Opens the About window (the logo button, F1); it is modal and reused.
   void showAbout();
+  // The colour mode changed in the option model without a page's widget (the Ledgerline
+  // policy): every page shows the model's choice again.
+  void toggleColorMode();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -309,6 +309,22 @@ int main(int argc, char** argv) {
          p.drawRect(r.adjusted(16, 8, -16, -12));
        }},
       {"tab-watermark", [](QPainter& p, const QRectF& r) { marked(p, r.adjusted(12, 6, -12, -6), "A"); }},
+      // Ledgerline: a sheet checked against a server (two stacked units, the lower one linked).
+      {"tab-qlv", [](QPainter& p, const QRectF& r) {
+         p.setPen(QPen(kInk, 2));
+         p.setBrush(QColor(220, 220, 228));
+         for (int i = 0; i < 2; ++i) {
+           const QRectF unit(r.left() + 26, r.top() + 8 + i * 16, 26, 13);
+           p.drawRoundedRect(unit, 2, 2);
+           p.setBrush(i == 0 ? QColor(80, 200, 120) : kRed);
+           p.drawEllipse(QPointF(unit.right() - 5, unit.center().y()), 2.5, 2.5);
+           p.setBrush(QColor(220, 220, 228));
+         }
+         sheet(p, QRectF(r.left() + 8, r.top() + 22, 20, 28));
+         p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(r.left() + 28, r.top() + 42), QPointF(r.left() + 39, r.top() + 42));
+         p.drawLine(QPointF(r.left() + 39, r.top() + 42), QPointF(r.left() + 39, r.top() + 37));
+       }},
   };
   for (const auto& tab : tabs) {
     single(dir, tab.first, 60, 60, tab.second);

@@ -20,5 +20,7 @@ void addPanelPages(NorDialog& dialog) {
   dialog.addPage(new PublishingTab(dialog.session()));
   dialog.addPage(new WatermarkTab(dialog.session()));
   dialog.addPage(new JobTab(dialog.session()));
-  dialog.addPage(new LedgerlineTab(dialog.session()));
+  auto* ledgerline = new LedgerlineTab(dialog.session());
+  dialog.addPage(ledgerline);
+  QObject::connect(ledgerline, &LedgerlineTab::colorchanged, &dialog, &NorDialog::toggleColorMode);
 }
