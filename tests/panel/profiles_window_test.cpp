@@ -416,9 +416,9 @@ class ProfilesTest : public QObject {
     QCOMPARE(listProfiles(userDir(), "nobody").size(), profile::kMaxProfiles);
   }
 
-  // Pictures of the profile list and the save dialog, in English and German (artefacts in the
-  // build tree's artefacts/profiles). The listed profile stores a login value that must not
-  // show.
+  // Pictures of the main window with its profile buttons, the profile list and the save
+  // dialog, in English and German (artefacts in the build tree's artefacts/profiles). The
+  // listed profile stores a login value that must not show.
   void screenshots() {
     const QString directory = PANEL_ARTEFACTS "/profiles";
     QVERIFY(QDir(directory).exists());
@@ -438,6 +438,8 @@ class ProfilesTest : public QObject {
                                                      "Labels for the monthly report")));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QString window = QString("%1/panel-window-%2.png").arg(directory, language);
+        QVERIFY2(dialog->grab().toImage().save(window), qPrintable(window));
         ProfileDialog* profiles = openProfiles(*dialog);
         QVERIFY(QTest::qWaitForWindowExposed(profiles));
         highlight(profiles, "Monthly report");
