@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -191,5 +192,7 @@ void ProfileDialog::deleteProfile() {
 void ProfileDialog::launchProfileEditDialog() {
   const QString name = currentName();
   if (name.isEmpty() || !editDialog_->prepare(name)) return;
-  editDialog_->exec();
+  // The renamed profile stays highlighted when the list is filled again.
+  if (editDialog_->exec() == QDialog::Accepted)
+    table_->item(table_->currentRow(), 0)->setText(editDialog_->nameField()->text());
 }

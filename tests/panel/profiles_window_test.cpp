@@ -203,6 +203,7 @@ class ProfilesTest : public QObject {
     expected.replace("ProfileDescription=first line\\nsecond line\n", "ProfileDescription=one\\ntwo\n");
     QCOMPARE(fileText(profileFile("Final work")), expected);
     QCOMPARE(listed(profiles), QStringList({"Factory Default", "Final work"}));
+    QCOMPARE(profiles->table()->currentItem()->text(), QString("Final work"));
     // The loaded profile followed its new name.
     QCOMPARE(dialog->session()->profilePath(), profileFile("Final work"));
 
