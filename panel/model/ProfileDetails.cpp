@@ -18,7 +18,7 @@ struct KeyLabel {
   const char* label;
 };
 
-struct GroupSpec {
+struct GroupTable {
   const char* title;
   QVector<KeyLabel> keys;
   bool generic;  // shown for a generic model too
@@ -26,8 +26,8 @@ struct GroupSpec {
 
 // The groups in the order they are shown, each with its keys in row order. Texts are marked
 // for translation here and translated when shown.
-const QVector<GroupSpec>& groups() {
-  static const QVector<GroupSpec> table = {
+const QVector<GroupTable>& groups() {
+  static const QVector<GroupTable> table = {
       {QT_TRANSLATE_NOOP("ProfileDetails", "Profiles"),
        {{"ProfileDescription", QT_TRANSLATE_NOOP("ProfileDetails", "Description")}}, true},
       {QT_TRANSLATE_NOOP("ProfileDetails", "Basic"),
@@ -111,10 +111,10 @@ QVector<ProfileDetailGroup> profileDetails(const QByteArray& profileText, const 
   const ConfigValues values = ConfigValues::parse(profileText);
   const bool generic = profile::modelOf(profileText).contains("Generic");
   QVector<ProfileDetailGroup> shown;
-  for (const GroupSpec& spec : groups()) {
-    if (generic && !spec.generic) continue;
-    ProfileDetailGroup group{spec.title ? translated(spec.title) : QStringLiteral("Ledgerline"), {}};
-    for (const KeyLabel& k : spec.keys) {
+  for (const GroupTable& entry : groups()) {
+    if (generic && !entry.generic) continue;
+    ProfileDetailGroup group{entry.title ? translated(entry.title) : QStringLiteral("Ledgerline"), {}};
+    for (const KeyLabel& k : entry.keys) {
       const QString value = values.value(k.key);
       if (value.isNull()) continue;
       QString label = k.label ? translated(k.label) : QStringLiteral("Ledgerline");
