@@ -18,6 +18,8 @@
 #include "NorTabWidget.h"
 #include "PanelMessages.h"
 #include "PanelSession.h"
+#include "ProfileDialog.h"
+#include "ProfileSaveDialog.h"
 #include "Tab.h"
 #include "kOptionSet.h"
 
@@ -85,8 +87,27 @@ NorDialog::NorDialog(std::unique_ptr<PanelServices> services, const QString& use
   connect(help, &QShortcut::activated, this, &NorDialog::showAbout);
   setStyleSheet("ComboBoxEx { padding-left: 4px } ");
 
+  // Profiles of the selected printer's settings; both buttons wait for a printer.
+  saveAs_ = new QPushButton(tr("Save As..."), this);
+  saveAs_->setObjectName("butSaveAsProfile");
+  profiles_ = new QPushButton(tr("Profiles") + "...", this);
+  profiles_->setObjectName("butProfiles");
+  for (QPushButton* b : {saveAs_, profiles_}) {
+    b->setEnabled(false);
+    b->setAutoDefault(false);
+  }
+  profileDialog_ = new ProfileDialog(this);
+  profileSaveDialog_ = new ProfileSaveDialog(this, tr("Save Profile"), this);
+  connect(profiles_, &QPushButton::clicked, this, [this]() {
+    profileDialog_->fillProfileTable();
+    profileDialog_->show();
+  });
+  connect(saveAs_, &QPushButton::clicked, profileSaveDialog_, &ProfileSaveDialog::show);
+
   auto* grid = new QGridLayout(this);
   grid->addWidget(tabWidget_, 1, 1, 1, 8);
+  grid->addWidget(saveAs_, 2, 6, 1, 2, Qt::AlignRight);
+  grid->addWidget(profiles_, 2, 8);
   grid->addWidget(logoButton_, 4, 1, Qt::AlignLeft);
   grid->addWidget(buttonBox_, 4, 4, 1, -1);
   grid->setRowStretch(1, 1);
@@ -184,6 +205,8 @@ SettingsList NorDialog::collectAllSettings() const {
 void NorDialog::setActionsEnabled(bool enabled) {
   okButton()->setEnabled(enabled);
   applyButton()->setEnabled(enabled);
+  saveAs_->setEnabled(enabled && session_->optionSet());
+  profiles_->setEnabled(session_->optionSet() != nullptr);
 }
 
 void NorDialog::updatePageStates() {
@@ -211,6 +234,20 @@ void NorDialog::printerChanged() {
   if (!set) return;
   setConstraints();
   if (!session_->configExists() && session_->directoryProblem().isEmpty()) writeTolpoptions();
+  setActionsEnabled(applyAllowed_);
+}
+
+void NorDialog::profileChanged() {
+  kOptionSet* set = session_->optionSet();
+  if (!set || reloading_) return;
+  reloading_ = true;
+  session_->markRecordedChoices();
+  for (Tab* tab : tabs_) {
+    if (tab->isAvailable()) tab->reload();
+    else tab->onDisabled();
+  }
+  reloading_ = false;
+  setConstraints();
   setActionsEnabled(applyAllowed_);
 }
 
@@ -314,13 +351,16 @@ bool NorDialog::writeTolpoptions() {
   QString directoryError;
   if (!session_->ensureDirectory(&directoryError))
     return fail(directoryError.isEmpty() ? session_->directoryProblem() : directoryError);
+  // A profile under the printer's name is never overwritten.
+  if (session_->configIsProfile()) return fail(session_->profileInTheWayMessage());
   const QString printer = set->printerName();
   QString reason;
   const SettingsList settings = collectAllSettings();
   if (!session_->apply(settings, &reason)) {
     // A printer deleted meanwhile is reported by the list refresh (which unselects it).
     const bool gone = session_->refreshPrinters() && !session_->installedNames().contains(printer);
-    if (!gone) fail(tr("Error: Printer does not exist or lpoptions failed."));
+    if (session_->configIsProfile()) fail(session_->profileInTheWayMessage());
+    else if (!gone) fail(tr("Error: Printer does not exist or lpoptions failed."));
     return false;
   }
   for (Tab* tab : tabs_) {

@@ -14,6 +14,8 @@
 class AboutDialog;
 class NorTabWidget;
 class PanelSession;
+class ProfileDialog;
+class ProfileSaveDialog;
 class QDialogButtonBox;
 class QPushButton;
 class Tab;
@@ -35,6 +37,10 @@ class NorDialog : public QDialog {
   QPushButton* applyButton() const;
   QPushButton* okButton() const;
   QPushButton* logoButton() const { return logoButton_; }
+  QPushButton* saveAsButton() const { return saveAs_; }
+  QPushButton* profilesButton() const { return profiles_; }
+  ProfileDialog* profileDialog() const { return profileDialog_; }
+  ProfileSaveDialog* profileSaveDialog() const { return profileSaveDialog_; }
   // The About window (made at its first showing, then kept); null before.
   AboutDialog* aboutDialog() const { return about_; }
 
@@ -51,6 +57,9 @@ class NorDialog : public QDialog {
   // queued after the window is shown (a caller may run it earlier).
   void start();
   void printerChanged();
+  // The configuration source changed (a profile or the factory default was loaded): every
+  // page reloads from it, then one constraint check runs.
+  void profileChanged();
   void setConstraints();
   void slotButtonApply();
   void accept() override;
@@ -82,6 +91,10 @@ class NorDialog : public QDialog {
   NorTabWidget* tabWidget_ = nullptr;
   QDialogButtonBox* buttonBox_ = nullptr;
   QPushButton* logoButton_ = nullptr;
+  QPushButton* saveAs_ = nullptr;
+  QPushButton* profiles_ = nullptr;
+  ProfileDialog* profileDialog_ = nullptr;
+  ProfileSaveDialog* profileSaveDialog_ = nullptr;
   AboutDialog* about_ = nullptr;
   QTimer poll_;
   int pollMs_;
