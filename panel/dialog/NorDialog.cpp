@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -18,6 +20,7 @@
 #include "NorTabWidget.h"
 #include "PanelMessages.h"
 #include "PanelSession.h"
+#include "TelemetryDialog.h"
 #include "Tab.h"
 #include "kOptionSet.h"
 
@@ -160,8 +163,31 @@ void NorDialog::start() {
   started_ = true;
   const QString problem = session_->directoryProblem();
   if (!problem.isEmpty()) showError(problem);
+  else askUsageConsentAtFirstStart();
   session_->refreshPrinters();
   if (pollMs_ > 0) poll_.start(pollMs_);
+}
+
+// The first start of the panel for this user (no Settings file yet) asks the usage-data
+// question. A test answers it through the hook instead of a person.
+void NorDialog::askUsageConsentAtFirstStart() {
+  const QString directory = session_->userDirectory();
+  if (directory.isEmpty()) return;
+  const QFileInfo settings(directory + "Settings");
+  if (settings.exists() || settings.isSymLink()) return;
+  TelemetryDialog dialog(session_->userName(), directory, this);
+  const QString answer = firstStartAnswerHook();
+  if (answer.isEmpty()) {
+    dialog.exec();
+    return;
+  }
+  dialog.preselect();
+  if (answer != "True" && answer != "False") {
+    dialog.reject();
+    return;
+  }
+  (answer == "True" ? dialog.yesButton() : dialog.noButton())->setChecked(true);
+  dialog.accept();
 }
 
 SettingsList NorDialog::collectAllSettings() const {

@@ -73,6 +73,7 @@ class NorDialog : public QDialog {
   void updatePageStates();
   void setActionsEnabled(bool enabled);
   void showError(const QString& text);
+  void askUsageConsentAtFirstStart();
 
   PanelSession* session_;
   QList<Tab*> tabs_;

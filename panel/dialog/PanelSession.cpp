@@ -56,6 +56,7 @@ void PanelSession::selectPrinter(const QString& name) {
   configBytes_.clear();
   configExists_ = false;
   seeded_.clear();
+  login_ = DeviceLogin();
   if (!name.isEmpty()) {
     optionSet_ = services_->loadOptionSet(name);
     if (optionSet_) {

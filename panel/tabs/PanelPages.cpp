@@ -9,6 +9,7 @@
 #include "NorDialog.h"
 #include "PrinterTab.h"
 #include "PublishingTab.h"
+#include "UserLoginTab.h"
 #include "WatermarkTab.h"
 
 void addPanelPages(NorDialog& dialog) {
@@ -21,4 +22,5 @@ void addPanelPages(NorDialog& dialog) {
   dialog.addPage(new WatermarkTab(dialog.session()));
   dialog.addPage(new JobTab(dialog.session()));
   dialog.addPage(new LedgerlineTab(dialog.session()));
+  dialog.addPage(new UserLoginTab(dialog.session()));
 }
