@@ -182,7 +182,7 @@ JobTab::JobTab(PanelSession* session, QWidget* parent) : Tab(session, parent) {
   auto* listRow = new QHBoxLayout();
   listRow->addWidget(accountList_, 1);
   listRow->addWidget(accountListButton_);
-  accountRow->addLayout(listRow, 2, 2);
+  accountRow->addLayout(listRow, 1, 2);  // in the ID field's place: one of the two is shown
   accountRow->addWidget(accountError_, 3, 1, 1, 2);
   // The saved list may be empty, which must not switch the section off: it is enabled here.
   accountSection_->addChild(accountMode_);

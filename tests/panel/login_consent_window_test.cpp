@@ -294,7 +294,7 @@ class LoginConsentWindowTest : public QObject {
       if (catalogue == "english" || catalogue == "german") {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        saveShot(dialog, "consent-" + catalogue.left(2) + ".png");
+        saveShot(dialog, QString("consent-%1.png").arg(QTest::currentDataTag()));
       }
       dialog.yesButton()->click();
       QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -490,7 +490,7 @@ class LoginConsentWindowTest : public QObject {
         auto dialog = openPanel();
         selectPrinter(*dialog, kThreePaths[0].queue);
         UserLoginTab* page = loginPage(*dialog);
-        QCOMPARE(page->title(), QString(language == "de" ? "Benutzeranmeldung" : "User Login"));
+        QCOMPARE(page->title(), QString(language == "de" ? "Anmeldung" : "User Login"));
         child<QCheckBox>(*page, "chkBxUserLogin")->click();
         type(child<QLineEdit>(*page, "lnEditUserLoginName"), "anna");
         type(child<QLineEdit>(*page, "lnEditUserLoginPass"), "secret");

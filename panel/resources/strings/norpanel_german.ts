@@ -1069,7 +1069,7 @@ Sie können Ihre Antwort jederzeit mit „norpanel --telemetry True“ oder „n
     <name>UserLoginTab</name>
     <message>
         <source>User Login</source>
-        <translation>Benutzeranmeldung</translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>User login</source>

@@ -1,7 +1,7 @@
 # Texts of the User Login page (its messages are the Job page's, context JobTab).
 # (context, source): (French, German, Italian, Portuguese, Spanish)
 TABLE = {
-    ("UserLoginTab", "User Login"): ("Connexion utilisateur", "Benutzeranmeldung", "Accesso utente",
+    ("UserLoginTab", "User Login"): ("Connexion utilisateur", "Anmeldung", "Accesso utente",
                                      "Início de sessão", "Inicio de sesión"),
     ("UserLoginTab", "User login"): ("Connexion utilisateur", "Benutzeranmeldung", "Accesso utente", "Início de sessão",
                                      "Inicio de sesión de usuario"),
