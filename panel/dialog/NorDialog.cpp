@@ -154,8 +154,17 @@ void NorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void NorDialog::showAbout() {
-  if (!about_) about_ = new AboutDialog(this);
+  if (!about_) {
+    about_ = new AboutDialog(this);
+    connect(about_, &AboutDialog::dataCollectionRequested, this, &NorDialog::showUsageDataQuestion);
+  }
   about_->exec();
+}
+
+void NorDialog::showUsageDataQuestion() {
+  QWidget* parent = about_ ? static_cast<QWidget*>(about_) : this;
+  if (!telemetry_) telemetry_ = new TelemetryDialog(session_->userName(), session_->userDirectory(), parent);
+  telemetry_->exec();
 }
 
 void NorDialog::start() {

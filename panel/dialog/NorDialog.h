@@ -12,6 +12,7 @@
 #include "PanelServices.h"
 
 class AboutDialog;
+class TelemetryDialog;
 class NorTabWidget;
 class PanelSession;
 class QDialogButtonBox;
@@ -37,6 +38,8 @@ class NorDialog : public QDialog {
   QPushButton* logoButton() const { return logoButton_; }
   // The About window (made at its first showing, then kept); null before.
   AboutDialog* aboutDialog() const { return about_; }
+  // The usage-data question opened from About (null before its first showing).
+  TelemetryDialog* usageDataDialog() const { return telemetry_; }
 
   bool applyAllowed() const { return applyAllowed_; }
   SettingsList collectAllSettings() const;
@@ -60,6 +63,8 @@ class NorDialog : public QDialog {
   void checkInstalledPrinters();
   // Opens the About window (the logo button, F1); it is modal and reused.
   void showAbout();
+  // Asks the usage-data question again (About's "Data collection"); the dialog is kept.
+  void showUsageDataQuestion();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +86,7 @@ class NorDialog : public QDialog {
   QDialogButtonBox* buttonBox_ = nullptr;
   QPushButton* logoButton_ = nullptr;
   AboutDialog* about_ = nullptr;
+  TelemetryDialog* telemetry_ = nullptr;
   QTimer poll_;
   int pollMs_;
   bool started_ = false;

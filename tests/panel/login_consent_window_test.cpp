@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "AboutDialog.h"
 #include "AccountIdDialogs.h"
 #include "ComboBoxEx.h"
 #include "JobTab.h"
@@ -384,6 +385,32 @@ class LoginConsentWindowTest : public QObject {
     qputenv("NORPANEL_FIRST_START_ANSWER", "Cancel");
     openPanel().reset();
     QVERIFY(!QFileInfo::exists(userDir() + "Settings"));
+  }
+
+  // About's "Data collection" asks again, showing what the filters read now; the answer keeps
+  // the Ledgerline lines.
+  void consentFromAbout() {
+    QVERIFY(writeWholeFile(userDir() + "Settings", "Telemetry=True\nQLV_server=ll.example\n"));
+    auto dialog = openPanel();
+    bool shownWithYes = false;
+    QTimer::singleShot(0, [&] {
+      AboutDialog* about = dialog->aboutDialog();
+      QTimer::singleShot(0, [&, about] {
+        TelemetryDialog* question = dialog->usageDataDialog();
+        shownWithYes = question && question->isVisible() && question->yesButton()->isChecked();
+        if (question) {
+          question->noButton()->click();
+          QTest::mouseClick(question->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+        about->reject();
+      });
+      QTest::mouseClick(about->dataCollectionButton(), Qt::LeftButton);
+    });
+    dialog->showAbout();
+    QVERIFY(shownWithYes);
+    const QByteArray text = fileText(userDir() + "Settings");
+    QVERIFY2(text.startsWith("Telemetry=False\nQLV_server=ll.example\n"), text.constData());
+    QVERIFY(!norvik::read_usage_consent("nobody"));
   }
 
   // The Job page's account ID list: add, refuse a taken ID, edit (renaming), delete, Cancel

@@ -24,6 +24,10 @@
         <translation>Legal notices</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Data collection</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Mentions légales</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Rechtliche Hinweise</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Note legali</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Raccolta dati</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>

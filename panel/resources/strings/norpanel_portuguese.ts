@@ -24,6 +24,10 @@
         <translation>Avisos legais</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>

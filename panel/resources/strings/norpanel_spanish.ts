@@ -24,6 +24,10 @@
         <translation>Avisos legales</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Recopilación de datos</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
