@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -20,6 +22,7 @@
 #include "PanelSession.h"
 #include "ProfileDialog.h"
 #include "ProfileSaveDialog.h"
+#include "TelemetryDialog.h"
 #include "Tab.h"
 #include "kOptionSet.h"
 
@@ -172,8 +175,17 @@ void NorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void NorDialog::showAbout() {
-  if (!about_) about_ = new AboutDialog(this);
+  if (!about_) {
+    about_ = new AboutDialog(this);
+    connect(about_, &AboutDialog::dataCollectionRequested, this, &NorDialog::showUsageDataQuestion);
+  }
   about_->exec();
+}
+
+void NorDialog::showUsageDataQuestion() {
+  QWidget* parent = about_ ? static_cast<QWidget*>(about_) : this;
+  if (!telemetry_) telemetry_ = new TelemetryDialog(session_->userName(), session_->userDirectory(), parent);
+  telemetry_->exec();
 }
 
 void NorDialog::start() {
@@ -181,8 +193,31 @@ void NorDialog::start() {
   started_ = true;
   const QString problem = session_->directoryProblem();
   if (!problem.isEmpty()) showError(problem);
+  else askUsageConsentAtFirstStart();
   session_->refreshPrinters();
   if (pollMs_ > 0) poll_.start(pollMs_);
+}
+
+// The first start of the panel for this user (no Settings file yet) asks the usage-data
+// question. A test answers it through the hook instead of a person.
+void NorDialog::askUsageConsentAtFirstStart() {
+  const QString directory = session_->userDirectory();
+  if (directory.isEmpty()) return;
+  const QFileInfo settings(directory + "Settings");
+  if (settings.exists() || settings.isSymLink()) return;
+  TelemetryDialog dialog(session_->userName(), directory, this);
+  const QString answer = firstStartAnswerHook();
+  if (answer.isEmpty()) {
+    dialog.exec();
+    return;
+  }
+  dialog.preselect();
+  if (answer != "True" && answer != "False") {
+    dialog.reject();
+    return;
+  }
+  (answer == "True" ? dialog.yesButton() : dialog.noButton())->setChecked(true);
+  dialog.accept();
 }
 
 SettingsList NorDialog::collectAllSettings() const {

@@ -12,6 +12,7 @@
 #include "PanelServices.h"
 
 class AboutDialog;
+class TelemetryDialog;
 class NorTabWidget;
 class PanelSession;
 class ProfileDialog;
@@ -43,6 +44,8 @@ class NorDialog : public QDialog {
   ProfileSaveDialog* profileSaveDialog() const { return profileSaveDialog_; }
   // The About window (made at its first showing, then kept); null before.
   AboutDialog* aboutDialog() const { return about_; }
+  // The usage-data question opened from About (null before its first showing).
+  TelemetryDialog* usageDataDialog() const { return telemetry_; }
 
   bool applyAllowed() const { return applyAllowed_; }
   SettingsList collectAllSettings() const;
@@ -72,6 +75,8 @@ class NorDialog : public QDialog {
   // The colour mode changed in the option model without a page's widget (the Ledgerline
   // policy): every page shows the model's choice again.
   void toggleColorMode();
+  // Asks the usage-data question again (About's "Data collection"); the dialog is kept.
+  void showUsageDataQuestion();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +90,7 @@ class NorDialog : public QDialog {
   void updatePageStates();
   void setActionsEnabled(bool enabled);
   void showError(const QString& text);
+  void askUsageConsentAtFirstStart();
 
   PanelSession* session_;
   QList<Tab*> tabs_;
@@ -96,6 +102,7 @@ class NorDialog : public QDialog {
   ProfileDialog* profileDialog_ = nullptr;
   ProfileSaveDialog* profileSaveDialog_ = nullptr;
   AboutDialog* about_ = nullptr;
+  TelemetryDialog* telemetry_ = nullptr;
   QTimer poll_;
   int pollMs_;
   bool started_ = false;

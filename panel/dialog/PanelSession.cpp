@@ -61,6 +61,7 @@ void PanelSession::selectPrinter(const QString& name) {
   source_ = Source::PrinterFile;
   profilePath_.clear();
   seeded_.clear();
+  login_ = DeviceLogin();
   if (!name.isEmpty()) {
     optionSet_ = services_->loadOptionSet(name);
     if (optionSet_) {

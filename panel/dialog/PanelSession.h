@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ConfigValues.h"
+#include "JobSettings.h"
 #include "PanelServices.h"
 
 class kChoice;
@@ -89,6 +90,11 @@ class PanelSession : public QObject {
   // page binds keep their recorded choice across a reload.
   void markRecordedChoices();
 
+  // The selected printer's device login, shared by every page that shows it: emptied at each
+  // printer selection, loaded from the stored values when the pages reload, and kept up to
+  // date by the page the user edits it on.
+  DeviceLogin& deviceLogin() { return login_; }
+
   // Writes the configuration file and sets the CUPS defaults for the selected printer, both or
   // neither. False with the reason in `error`.
   bool apply(const SettingsList& settings, QString* error);
@@ -117,4 +123,5 @@ class PanelSession : public QObject {
   Source source_ = Source::PrinterFile;
   QString profilePath_;
   QMap<QString, QString> seeded_;
+  DeviceLogin login_;
 };

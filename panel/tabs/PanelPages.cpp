@@ -9,6 +9,7 @@
 #include "NorDialog.h"
 #include "PrinterTab.h"
 #include "PublishingTab.h"
+#include "UserLoginTab.h"
 #include "WatermarkTab.h"
 
 void addPanelPages(NorDialog& dialog) {
@@ -23,4 +24,5 @@ void addPanelPages(NorDialog& dialog) {
   auto* ledgerline = new LedgerlineTab(dialog.session());
   dialog.addPage(ledgerline);
   QObject::connect(ledgerline, &LedgerlineTab::colorchanged, &dialog, &NorDialog::toggleColorMode);
+  dialog.addPage(new UserLoginTab(dialog.session()));
 }

@@ -723,6 +723,7 @@ int runTests(int argc, char** argv) {
   qputenv("HOME", home);
   qputenv("XDG_RUNTIME_DIR", home);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("NORPANEL_FIRST_START_ANSWER", "Cancel");  // the first-start question never waits
   QApplication app(argc, argv);
   startPanelApplication(app, QString("en_US"));
   setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
