@@ -264,7 +264,7 @@ void Tab::loadValue(Bound& b) {
 // Shows a choice name in a switch, section or slider (lists and groups select by name too).
 void Tab::showChoice(Bound& b, const QString& name) {
   QWidget* w = b.widget;
-  if (auto* check = qobject_cast<QCheckBox*>(w)) check->setChecked(name == kTrue);
+  if (auto* check = qobject_cast<QCheckBox*>(w)) check->setChecked(name == switchChoiceName(b.binding, true));
   else if (auto* section = qobject_cast<NorCheckBoxButton*>(w)) section->setChecked(name == kTrue);
   else if (auto* slider = qobject_cast<QSlider*>(w)) {
     int value = 0;
@@ -301,7 +301,7 @@ QString Tab::widgetValue(const QString& keyword) const {
     kChoice* c = choiceForButton(*o, b->binding.choices[index]);
     return c ? c->name() : QString();
   }
-  if (auto* check = qobject_cast<QCheckBox*>(w)) return check->isChecked() ? kTrue : kFalse;
+  if (auto* check = qobject_cast<QCheckBox*>(w)) return switchChoiceName(b->binding, check->isChecked());
   if (auto* section = qobject_cast<NorCheckBoxButton*>(w)) return section->isChecked() ? kTrue : kFalse;
   if (auto* slider = qobject_cast<QSlider*>(w)) return sliderChoiceName(b->binding.naming, slider->value());
   return QString();

@@ -51,3 +51,9 @@ bool sliderValueForChoice(SliderNaming naming, const QString& name, int* value) 
   *value = v;
   return true;
 }
+
+QString switchChoiceName(const Binding& binding, bool on) {
+  const int index = on ? 1 : 0;
+  if (binding.choices.size() == 2 && !binding.choices[index].names.isEmpty()) return binding.choices[index].names.first();
+  return on ? QStringLiteral("True") : QStringLiteral("False");
+}

@@ -13,7 +13,8 @@ class kOption;
 
 enum class BindingKind {
   List,     // ComboBoxEx: one item per choice, the item data is the choice name
-  Switch,   // QCheckBox for an option with the choices "True" and "False"
+  Switch,   // QCheckBox for an option with the choices "True" and "False", or the two its
+            // binding names (unticked first: "Low", "High" for gloss mode)
   Buttons,  // NorButtonGroup: one button per ChoiceBinding
   Section,  // NorCheckBoxButton: a switch ("True"/"False") over a section of widgets
   Slider,   // QSlider: the choice name is built from the value (SliderNaming)
@@ -39,7 +40,7 @@ struct Binding {
   BindingKind kind = BindingKind::List;
   QString objectName;             // identifier of the widget (cmbBxPageSize, butGroupDuplex...)
   QString label;                  // translated label text; empty: the option's own text
-  QVector<ChoiceBinding> choices; // Buttons only
+  QVector<ChoiceBinding> choices; // Buttons; a Switch whose option has no "True"/"False": off, on
   QStringList hiddenChoices;      // List only: choice names never offered (Custom sizes)
   SliderNaming naming = SliderNaming::Decimal;
   bool fixedLabel = false;        // the label stays as declared instead of the option's text
@@ -52,6 +53,9 @@ kChoice* choiceForButton(const kOption& option, const ChoiceBinding& button);
 
 // Index of the first button standing for the choice named `name`; -1 when none does.
 int buttonForChoice(const QVector<ChoiceBinding>& buttons, const QString& name);
+
+// The choice name a switch stands for, ticked (`on`) or not.
+QString switchChoiceName(const Binding& binding, bool on);
 
 // The choice name a slider value stands for.
 QString sliderChoiceName(SliderNaming naming, int value);

@@ -48,7 +48,8 @@ ImagingTab::ImagingTab(PanelSession* session, QWidget* parent) : Tab(session, pa
   levels_->setObjectName("cmbBxEcop");
   levels_->setAccessibleName(tr("DorEzuva level"));
   column->addWidget(levels_, 0, Qt::AlignLeft);
-  column->addWidget(bind({"KCGlossmode", BindingKind::Switch, "chkBxKCGlossMode", tr("Gloss mode"), {}, {}, {}, true}));
+  column->addWidget(bind({"KCGlossmode", BindingKind::Switch, "chkBxKCGlossMode", tr("Gloss mode"),
+                                 {{QString(), {"Low"}, {}}, {QString(), {"High"}, {}}}, {}, {}, true}));
   column->addWidget(bind({"ColorModel", BindingKind::Buttons, "butGroupColorModel", tr("Color"),
                           {{tr("Full color"), {"CMYK", "RGB"}, ":/icons/color"},
                            {tr("Black & white"), {"Gray", "Mono"}, ":/icons/monochrome"}},

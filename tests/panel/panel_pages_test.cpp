@@ -349,6 +349,29 @@ class PanelPagesTest : public QObject {
     QVERIFY2(job.output.find(offLine.toStdString()) != std::string::npos, qPrintable(offLine));
   }
 
+  // Gloss mode is a check box over an option whose choices are "Low" and "High": ticking it
+  // gives the job High and the device its gloss code, unticking gives Low.
+  void glossMode() {
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "PagesC4ps");
+    auto* box = widget<QCheckBox>(*dialog, "chkBxKCGlossMode");
+    QVERIFY(!box->isChecked());
+    for (const QString& choice : {QString("High"), QString("Low")}) {
+      tick(box);
+      QCOMPARE(box->isChecked(), choice == "High");
+      QCOMPARE(marked(*dialog, "KCGlossmode"), choice);
+      QVERIFY(applyOk(*dialog));
+      QCOMPARE(cupsDefaults("PagesC4ps").value("KCGlossmode"), choice);
+      auto job = printAsUser(*dialog, "PagesC4ps", "docs/sample-3page.ps");
+      QVERIFY2(job.completed, job.errorLogTail.c_str());
+      const std::string code = choice == "High" ? "<</GlossMode 1>> setpagedevice" : "<</GlossMode 0>> setpagedevice";
+      QVERIFY2(job.output.find(code) != std::string::npos, code.c_str());
+      auto again = openPanel();
+      selectPrinter(*again, "PagesC4ps");
+      QCOMPARE(widget<QCheckBox>(*again, "chkBxKCGlossMode")->isChecked(), choice == "High");
+    }
+  }
+
   // The colour dialog, as a user types values: the job options in the filters' units, the
   // stored forms the same, the PJL lines on the raster and PostScript paths.
   void colourAdjustment_data() {
