@@ -56,7 +56,7 @@ void fill_media(pappl_media_col_t& col, const std::string& size, const Model& mo
   snprintf(col.size_name, sizeof col.size_name, "%s", pwg->pwg);
   col.size_width = pwg->width;
   col.size_length = pwg->length;
-  col.left_margin = col.right_margin = col.top_margin = col.bottom_margin = 423;
+  col.left_margin = col.right_margin = col.top_margin = col.bottom_margin = model.caps.margin;
   snprintf(col.source, sizeof col.source, "%s", source.c_str());
   snprintf(col.type, sizeof col.type, "%s", model.caps.type_default.c_str());
 }
@@ -153,8 +153,8 @@ bool driver_callback(pappl_system_t*, const char* driver_name, const char*, cons
   }
   data->x_default = data->y_default = caps.resolution_default;
 
-  data->left_right = 423;
-  data->bottom_top = 423;
+  data->left_right = caps.margin;
+  data->bottom_top = caps.margin;
   data->num_media = 0;
   for (const ChoiceName& size : caps.media)
     if (data->num_media < PAPPL_MAX_MEDIA) data->media[data->num_media++] = size.ipp.c_str();
@@ -165,17 +165,23 @@ bool driver_callback(pappl_system_t*, const char* driver_name, const char*, cons
   data->num_type = 0;
   for (const ChoiceName& type : caps.types)
     if (data->num_type < PAPPL_MAX_TYPE) data->type[data->num_type++] = type.ipp.c_str();
-  fill_media(data->media_default, caps.media_default, model, data->source[0]);
+  fill_media(data->media_default, caps.media_default, model, caps.source_default);
   for (int i = 0; i < data->num_source; i++) fill_media(data->media_ready[i], caps.media_default, model, data->source[i]);
+
+  data->num_vendor = 0;
 
   // One rendering intent (the device's own), and no preferred-attributes answers.
   if (!*attrs) *attrs = ippNew();
   ippAddString(*attrs, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "print-rendering-intent-default", nullptr, "auto");
   ippAddString(*attrs, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "print-rendering-intent-supported", nullptr, "auto");
   ippAddBoolean(*attrs, IPP_TAG_PRINTER, "preferred-attributes-supported", 0);
+  // The accounting code of a job (job-account-id) goes to the device's job accounting. PAPPL 1.3
+  // lists only its own attributes and the driver's vendor attributes as job creation attributes,
+  // and CUPS's ipp backend sends no other: job-account-id is named there through the vendor list.
+  ippAddBoolean(*attrs, IPP_TAG_PRINTER, "job-account-id-supported", 1);
+  data->vendor[data->num_vendor++] = "job-account-id";
 
   // Features IPP has no name for, as vendor attributes of the driver.
-  data->num_vendor = 0;
   for (const VendorAttribute& vendor : kVendor) {
     if (!(caps.*vendor.offered)) continue;
     data->vendor[data->num_vendor++] = vendor.name;

@@ -21,6 +21,11 @@ bool is_monochrome(const std::string& mode) {
 }  // namespace
 
 std::string quoted_option_value(const std::string& value) {
+  // Plain words stay as they are (the raster core reads some options from the raw text, where
+  // quotes would become part of the value).
+  if (!value.empty() && value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-") ==
+                            std::string::npos)
+    return value;
   std::string out = "\"";
   for (char c : value) {
     if (c == '"' || c == '\\') out += '\\';

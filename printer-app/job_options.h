@@ -28,10 +28,11 @@ struct IppJobAttributes {
 };
 
 // The option text for the filter cores. Values the model does not offer are left out (the
-// PPD's default applies); texts that come from the client are quoted so they stay one value.
+// PPD's default applies); texts that come from the client stay one value (quoted_option_value).
 std::string job_option_text(const IppJobAttributes& job, const ModelCapabilities& model);
 
-// A client's text as one quoted value of an option text.
+// A client's text as one value of an option text: as it is when it is one plain word (letters,
+// digits, ".", "_", "-"), else quoted with its quotes and backslashes escaped.
 std::string quoted_option_value(const std::string& value);
 
 }  // namespace norvik::app

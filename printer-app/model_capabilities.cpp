@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,9 +103,20 @@ ModelCapabilities read_capabilities(const PrinterPpd& ppd, bool pdf) {
         media = pwgMediaForSize(PWG_FROM_POINTS(width), PWG_FROM_POINTS(length));
     }
     if (media) caps.media.push_back({media->pwg, choice->name});
+    if (auto paper = ppd.paper_size(choice->name.c_str())) caps.paper[choice->name] = *paper;
   }
   caps.media_default = default_ipp(ppd, "PageSize", caps.media);
+  // IPP gives margins in hundredths of a millimetre: rounded up, a client never puts ink where
+  // the PPD's imageable area ends.
+  double widest = 0;
+  for (const auto& [name, paper] : caps.paper)
+    widest = std::max({widest, paper.left, paper.bottom, paper.width - paper.right, paper.length - paper.top});
+  if (widest > 0) caps.margin = static_cast<int>(std::ceil(widest * 2540.0 / 72.0 - 1e-9));
   caps.sources = named_choices(ppd, "InputSlot", kSourceNames);
+  for (int i = 0; i < ppd.choice_count("InputSlot"); i++)
+    if (auto choice = ppd.choice_at("InputSlot", i))
+      if (auto at = choice->code.find("/MediaPosition"); at != std::string::npos)
+        caps.positions[choice->name] = atoi(choice->code.c_str() + at + strlen("/MediaPosition"));
   caps.source_default = default_ipp(ppd, "InputSlot", caps.sources);
   caps.types = named_choices(ppd, "MediaType", kTypeNames);
   caps.type_default = default_ipp(ppd, "MediaType", caps.types);

@@ -4,12 +4,11 @@
 // PPD's option keywords, which the filter cores read.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
-namespace norvik {
-class PrinterPpd;
-}
+#include "printer_ppd.h"
 
 namespace norvik::app {
 
@@ -28,6 +27,10 @@ struct ModelCapabilities {
   bool pdf = false;                    // the model takes PDF directly
   std::vector<ChoiceName> media;       // PageSize
   std::string media_default;           // IPP name of the PPD's default page size
+  std::map<std::string, PaperSize> paper;  // by PageSize choice: the sheet and imageable area
+  std::map<std::string, int> positions;    // by InputSlot choice: its MediaPosition
+  int margin = 423;                    // the widest margin of the PPD's sizes, in hundredths of a
+                                       // millimetre rounded up (12 pt is 423.3: 424)
   std::vector<ChoiceName> sources;     // InputSlot
   std::string source_default;
   std::vector<ChoiceName> types;       // MediaType

@@ -138,11 +138,6 @@ TEST_F(PrinterAppConformance, BrokenDocumentsEndTheirJobWithAMessage) {
        "application/pdf", 60},
       {"norvik_m300_raster", docs_->file("bad-depth.pwg"), "image/pwg-raster", "/^The document has no printable page\\.$/",
        doc("color.jpg"), "image/jpeg", 60},
-      // A raster cut inside its first page: PAPPL waits for the rest of the request until its
-      // client time-out (60 s) before it ends the page.
-      {"norvik_c400_raster", docs_->file("cut.pwg"), "image/pwg-raster",
-       "/^Page 1 of the document is damaged or cut short; the job was stopped\\.$/", doc("color.jpg"), "image/jpeg",
-       150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.driver + " " + c.broken);
@@ -155,6 +150,25 @@ TEST_F(PrinterAppConformance, BrokenDocumentsEndTheirJobWithAMessage) {
     EXPECT_TRUE(failures(r.out).empty()) << r.out;
     EXPECT_TRUE(app_->running()) << app_->log();
   }
+
+  // A raster cut inside its first page. PAPPL 1.3 reads a raster from the request as it comes:
+  // it waits for the missing rows until its client time-out (60 s), then ends the page and the
+  // job, and closes the connection without an answer to the Print-Job. The job still ends with
+  // the message, and the printer prints the next job.
+  const std::string printer = apptest::printer_name("norvik_c400_raster");
+  harness::writeFile(docs_->file("cut-print.test"),
+                     "{\n\tNAME \"Print-Job with a cut raster\"\n\tOPERATION Print-Job\n"
+                     "\tGROUP operation-attributes-tag\n\tATTR charset attributes-charset utf-8\n"
+                     "\tATTR naturalLanguage attributes-natural-language en\n\tATTR uri printer-uri $uri\n"
+                     "\tATTR name requesting-user-name $user\n"
+                     "\tATTR mimeMediaType document-format image/pwg-raster\n\tFILE $filename\n}\n");
+  app_->ipptool({"-T", "90", "-f", docs_->file("cut.pwg")}, app_->uri(printer), docs_->file("cut-print.test"), 200);
+  auto r = app_->ipptool({"-t", "-d", "message=/^Page 1 of the document is damaged or cut short; the job was stopped\\.$/",
+                          "-d", "good=" + doc("color.jpg"), "-d", "good_format=image/jpeg"},
+                         app_->uri(printer), apptest::test_file("last-job.test"), 200);
+  EXPECT_EQ(r.status, 0) << r.out << r.err << app_->log();
+  EXPECT_TRUE(failures(r.out).empty()) << r.out;
+  EXPECT_TRUE(app_->running()) << app_->log();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(PrinterAppModels, CapabilitiesComeFromTheShippedPpds) {
   EXPECT_EQ(c4.resolutions, (std::vector<int>{300, 600, 1200}));
   EXPECT_EQ(c4.resolution_default, 600);
   EXPECT_EQ(c4.compression, 2);  // PackBits
+  EXPECT_EQ(c4.margin, 424);     // 12 pt
   EXPECT_TRUE(c4.duplex);
   EXPECT_TRUE(c4.staple);
   EXPECT_EQ(c4.punch, "2Hole");
@@ -79,8 +80,8 @@ TEST(PrinterAppModels, JobAttributesBecomeTheModelsChoices) {
   const std::vector<Case> cases = {
       {"every attribute", c4, full,
        "PageSize=Letter InputSlot=Tray2 MediaType=Thick Duplex=DuplexTumble ColorModel=Gray Resolution=1200dpi "
-       "Stpl=Front Pnch=2Hole FldA=Bifold KCBooklet=Left Ecop=On KmManagment=\"MG0042\" KCCollate1=PrivatePrint "
-       "AccessCodeValue=\"1234\""},
+       "Stpl=Front Pnch=2Hole FldA=Bifold KCBooklet=Left Ecop=On KmManagment=MG0042 KCCollate1=PrivatePrint "
+       "AccessCodeValue=1234"},
       {"colour on the PDF model", c4pdf, [] { IppJobAttributes a; a.color_mode = "color"; a.punch = true; return a; }(),
        "ColorModel=CMYK Pnch=2HolePDF"},
       {"colour asked of the monochrome model", m3, [] { IppJobAttributes a; a.color_mode = "color"; return a; }(), ""},
