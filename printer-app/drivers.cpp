@@ -179,6 +179,7 @@ bool driver_callback(pappl_system_t*, const char* driver_name, const char*, cons
   // lists only its own attributes and the driver's vendor attributes as job creation attributes,
   // and CUPS's ipp backend sends no other: job-account-id is named there through the vendor list.
   ippAddBoolean(*attrs, IPP_TAG_PRINTER, "job-account-id-supported", 1);
+  ippAddOutOfBand(*attrs, IPP_TAG_PRINTER, IPP_TAG_NOVALUE, "job-account-id-default");
   data->vendor[data->num_vendor++] = "job-account-id";
 
   // Features IPP has no name for, as vendor attributes of the driver.
