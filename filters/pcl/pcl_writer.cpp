@@ -1,7 +1,11 @@
 #include "pcl_writer.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "cups_message.h"
 #include "job_header.h"
@@ -37,7 +41,12 @@ void to_rgb(const uint8_t* in, unsigned width, unsigned space, uint8_t* out) {
 
 }  // namespace
 
-PclWriter::PclWriter(PclJob& job, Output& out) : job_(job), out_(out), curve_(build_dither_curve(1, 1)) {}
+PclWriter::PclWriter(PclJob& job, Output& out)
+    : job_(job), out_(out), curve_(build_dither_curve(1, 1)), two_threads_(std::thread::hardware_concurrency() > 1) {}
+
+PclWriter::~PclWriter() {
+  if (dithered_.valid()) dithered_.wait();
+}
 
 void PclWriter::start_job(const cups_page_header2_t& first, const PageLayout& layout, const std::string& date) {
   std::string note;
@@ -52,7 +61,27 @@ void PclWriter::start_page(const cups_page_header2_t& header, const PageLayout& 
   layout_ = layout;
   row_number_ = 0;
   blank_rows_ = 0;
-  out_.write(build_page_setup(job_, header, layout, job_.page));
+  std::string setup = build_page_setup(job_, header, layout, job_.page);
+  if (layout.kind == RowKind::Mono8 && two_threads_ && grey_page_fits(header.cupsWidth, header.cupsHeight)) {
+    if (!dithered_.valid()) {
+      held_ = std::make_unique<GreyPage>();
+      held_->setup = std::move(setup);
+      held_->width = header.cupsWidth;
+      held_->method = layout.method;
+      for (int i = 0; i < 256; i++) held_->curve[i] = curve_[layout.invert ? 255 - i : i];
+      held_->random = random_;
+      held_->rows = std::move(spare_.rows);
+      held_->rows.start(header.cupsWidth, header.cupsHeight);
+      held_->output = std::move(spare_.commands);
+      held_->output.clear();
+      page_open_ = true;
+      return;
+    }
+    hold_output_ = true;
+  } else {
+    finish_held_page();
+  }
+  chunk_.assign(setup);  // keeps the buffer's capacity from page to page
 
   const size_t line = header.cupsBytesPerLine;
   const size_t packed = (static_cast<size_t>(header.cupsWidth) + 7) / 8;
@@ -81,6 +110,13 @@ void PclWriter::flush_chunk() {
   chunk_.clear();
 }
 
+void PclWriter::finish_held_page() {
+  if (!dithered_.valid()) return;
+  spare_ = dithered_.get();
+  out_.write(spare_.commands);
+  out_.flush();
+}
+
 // A monochrome bit row: blank rows are only counted; the count moves the cursor down before
 // the next row that is sent.
 void PclWriter::send_mono_row(const uint8_t* row, size_t length) {
@@ -88,23 +124,30 @@ void PclWriter::send_mono_row(const uint8_t* row, size_t length) {
     blank_rows_++;
     return;
   }
-  if (blank_rows_ > 0) {
-    char skip[32];
-    int n = snprintf(skip, sizeof skip, "\033*b%dY", blank_rows_);
-    chunk_.append(skip, static_cast<size_t>(n));
-    blank_rows_ = 0;
-  }
+  append_row_skip(chunk_, blank_rows_);
+  const size_t plane = (static_cast<size_t>(header_.cupsWidth) + 7) / 8;
   if (layout_.kind == RowKind::Mono2) {
-    const size_t plane = (static_cast<size_t>(header_.cupsWidth) + 7) / 8;
     split_planes(row, header_.cupsWidth, planes_.data(), planes_.data() + plane);
     append_raster_row(chunk_, planes_.data(), plane, 'V', layout_.method, scratch_.data());
     append_raster_row(chunk_, planes_.data() + plane, plane, 'W', layout_.method, scratch_.data());
   } else {
-    append_raster_row(chunk_, row, (static_cast<size_t>(header_.cupsWidth) + 7) / 8, 'W', layout_.method, scratch_.data());
+    append_raster_row(chunk_, row, plane, 'W', layout_.method, scratch_.data());
   }
 }
 
+uint8_t* PclWriter::row_slot() {
+  if (!held_ || held_->rows.count >= header_.cupsHeight) return nullptr;
+  return held_->rows.row(held_->width, held_->rows.count);
+}
+
 void PclWriter::write_row(const uint8_t* row) {
+  if (held_) {
+    if (held_->rows.count >= header_.cupsHeight) return;
+    uint8_t* slot = held_->rows.row(held_->width, held_->rows.count);
+    if (row != slot) memcpy(slot, row, held_->width);
+    held_->rows.count++;
+    return;
+  }
   const size_t line = header_.cupsBytesPerLine;
   switch (layout_.kind) {
     case RowKind::Mono1:
@@ -118,7 +161,7 @@ void PclWriter::write_row(const uint8_t* row) {
       break;
     case RowKind::Mono8:
       dither_row(row, header_.cupsWidth, row_number_, page_curve_, *error_rows_, random_, work_.data());
-      send_mono_row(work_.data(), work_.size());
+      append_mono_row(chunk_, work_.data(), work_.size(), layout_.method, blank_rows_, scratch_.data());
       break;
     case RowKind::Colour:
       to_rgb(row, header_.cupsWidth, layout_.colour_space, work_.data());
@@ -126,23 +169,48 @@ void PclWriter::write_row(const uint8_t* row) {
       break;
   }
   row_number_++;
-  if (chunk_.size() >= kChunkSize) flush_chunk();
+  if (!hold_output_ && chunk_.size() >= kChunkSize) flush_chunk();
 }
 
 void PclWriter::end_page() {
-  flush_chunk();
-  out_.write(build_page_end(job_, job_.page));
-  out_.flush();
   page_open_ = false;
+  if (held_) {
+    // The generator moves past the held page's numbers (one a pixel of each row read), and the
+    // page goes to the second thread; SIGTERM stays with this thread, whose reads it interrupts.
+    held_->end = build_page_end(job_, job_.page);
+    random_.skip(held_->rows.count * held_->width);
+    sigset_t term, previous;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &previous);
+    dithered_ = std::async(std::launch::async, [page = std::move(held_)] {
+      render_grey_page(*page, page->output);
+      return DitheredPage{std::move(page->output), std::move(page->rows)};
+    });
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return;
+  }
+  chunk_ += build_page_end(job_, job_.page);
+  if (hold_output_) {
+    finish_held_page();
+    hold_output_ = false;
+  }
+  flush_chunk();
+  out_.flush();
   error_rows_.reset();
   std::vector<uint8_t>().swap(work_);
   std::vector<uint8_t>().swap(planes_);
   std::vector<uint8_t>().swap(scratch_);
 }
 
-void PclWriter::reset_printer() { out_.write("\033E"); }
+void PclWriter::reset_printer() {
+  finish_held_page();
+  out_.write("\033E");
+}
 
 void PclWriter::end_job() {
+  finish_held_page();
+  spare_ = DitheredPage();
   out_.write(build_job_trailer(job_));
   out_.flush();
 }

@@ -33,6 +33,9 @@ class RasterJob {
   // Starts the next page from its header: the job header first on the first page. Empty when
   // the page is started, else why it cannot be printed (nothing of the page is written then).
   std::string start_page(const cups_page_header2_t& header);
+  // Where the next row may be read to save a copy (the held block of a grey page dithered on the
+  // second thread), or null: then any buffer will do.
+  uint8_t* row_slot() { return writer_.row_slot(); }
   // One row of the page, bytes_per_line bytes of the header given to start_page().
   void write_line(const uint8_t* row) { writer_.write_row(row); }
   // Ends the page: end of raster graphics and of the sheet side.

@@ -108,3 +108,25 @@ bool is_blank(const uint8_t* row, size_t length) {
 }
 
 }  // namespace norvik::pcl
+
+namespace norvik::pcl {
+
+void append_row_skip(std::string& out, int& blank_rows) {
+  if (blank_rows <= 0) return;
+  char skip[32];
+  const int n = snprintf(skip, sizeof skip, "\033*b%dY", blank_rows);
+  out.append(skip, static_cast<size_t>(n));
+  blank_rows = 0;
+}
+
+void append_mono_row(std::string& out, const uint8_t* row, size_t length, int method, int& blank_rows,
+                     uint8_t* scratch) {
+  if (is_blank(row, length)) {
+    blank_rows++;
+    return;
+  }
+  append_row_skip(out, blank_rows);
+  append_raster_row(out, row, length, 'W', method, scratch);
+}
+
+}  // namespace norvik::pcl

@@ -34,4 +34,13 @@ void split_planes(const uint8_t* row, unsigned width, uint8_t* low_plane, uint8_
 // True when every byte of the row is zero.
 bool is_blank(const uint8_t* row, size_t length);
 
+// Moves the cursor down over the blank rows counted so far ("ESC*b<n>Y", nothing for none)
+// and clears the count.
+void append_row_skip(std::string& out, int& blank_rows);
+
+// One monochrome bit row of a page: a blank row is only counted in `blank_rows`; any other
+// moves the cursor over the counted ones and is sent as one raster transfer ('W').
+void append_mono_row(std::string& out, const uint8_t* row, size_t length, int method, int& blank_rows,
+                     uint8_t* scratch);
+
 }  // namespace norvik::pcl

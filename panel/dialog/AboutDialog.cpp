@@ -72,6 +72,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), license_(new Licens
   auto* buttons = new QDialogButtonBox(this);
   legal_ = buttons->addButton(tr("Legal notices"), QDialogButtonBox::HelpRole);
   legal_->setObjectName("butLegalNotices");
+  dataCollection_ = buttons->addButton(tr("Data collection"), QDialogButtonBox::HelpRole);
+  dataCollection_->setObjectName("butDataCollection");
+  connect(dataCollection_, &QPushButton::clicked, this, &AboutDialog::dataCollectionRequested);
   QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
   close->setObjectName("butAboutClose");
   connect(legal_, &QPushButton::clicked, license_, &QDialog::exec);

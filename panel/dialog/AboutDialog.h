@@ -34,11 +34,17 @@ class AboutDialog : public QDialog {
  public:
   explicit AboutDialog(QWidget* parent = nullptr);
   QPushButton* legalButton() const { return legal_; }
+  QPushButton* dataCollectionButton() const { return dataCollection_; }
   LicenseDialog* licenseDialog() const { return license_; }
   // The picture shown: title, version and the one-line notice drawn on the background.
   static QPixmap picture();
 
+ signals:
+  // "Data collection": the window that owns the user's files asks the usage-data question.
+  void dataCollectionRequested();
+
  private:
   QPushButton* legal_;
+  QPushButton* dataCollection_;
   LicenseDialog* license_;
 };

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -18,6 +20,9 @@
 #include "NorTabWidget.h"
 #include "PanelMessages.h"
 #include "PanelSession.h"
+#include "ProfileDialog.h"
+#include "ProfileSaveDialog.h"
+#include "TelemetryDialog.h"
 #include "Tab.h"
 #include "kOptionSet.h"
 
@@ -85,8 +90,27 @@ NorDialog::NorDialog(std::unique_ptr<PanelServices> services, const QString& use
   connect(help, &QShortcut::activated, this, &NorDialog::showAbout);
   setStyleSheet("ComboBoxEx { padding-left: 4px } ");
 
+  // Profiles of the selected printer's settings; both buttons wait for a printer.
+  saveAs_ = new QPushButton(tr("Save As..."), this);
+  saveAs_->setObjectName("butSaveAsProfile");
+  profiles_ = new QPushButton(tr("Profiles") + "...", this);
+  profiles_->setObjectName("butProfiles");
+  for (QPushButton* b : {saveAs_, profiles_}) {
+    b->setEnabled(false);
+    b->setAutoDefault(false);
+  }
+  profileDialog_ = new ProfileDialog(this);
+  profileSaveDialog_ = new ProfileSaveDialog(this, tr("Save Profile"), this);
+  connect(profiles_, &QPushButton::clicked, this, [this]() {
+    profileDialog_->fillProfileTable();
+    profileDialog_->show();
+  });
+  connect(saveAs_, &QPushButton::clicked, profileSaveDialog_, &ProfileSaveDialog::show);
+
   auto* grid = new QGridLayout(this);
   grid->addWidget(tabWidget_, 1, 1, 1, 8);
+  grid->addWidget(saveAs_, 2, 6, 1, 2, Qt::AlignRight);
+  grid->addWidget(profiles_, 2, 8);
   grid->addWidget(logoButton_, 4, 1, Qt::AlignLeft);
   grid->addWidget(buttonBox_, 4, 4, 1, -1);
   grid->setRowStretch(1, 1);
@@ -151,8 +175,17 @@ void NorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void NorDialog::showAbout() {
-  if (!about_) about_ = new AboutDialog(this);
+  if (!about_) {
+    about_ = new AboutDialog(this);
+    connect(about_, &AboutDialog::dataCollectionRequested, this, &NorDialog::showUsageDataQuestion);
+  }
   about_->exec();
+}
+
+void NorDialog::showUsageDataQuestion() {
+  QWidget* parent = about_ ? static_cast<QWidget*>(about_) : this;
+  if (!telemetry_) telemetry_ = new TelemetryDialog(session_->userName(), session_->userDirectory(), parent);
+  telemetry_->exec();
 }
 
 void NorDialog::start() {
@@ -160,8 +193,31 @@ void NorDialog::start() {
   started_ = true;
   const QString problem = session_->directoryProblem();
   if (!problem.isEmpty()) showError(problem);
+  else askUsageConsentAtFirstStart();
   session_->refreshPrinters();
   if (pollMs_ > 0) poll_.start(pollMs_);
+}
+
+// The first start of the panel for this user (no Settings file yet) asks the usage-data
+// question. A test answers it through the hook instead of a person.
+void NorDialog::askUsageConsentAtFirstStart() {
+  const QString directory = session_->userDirectory();
+  if (directory.isEmpty()) return;
+  const QFileInfo settings(directory + "Settings");
+  if (settings.exists() || settings.isSymLink()) return;
+  TelemetryDialog dialog(session_->userName(), directory, this);
+  const QString answer = firstStartAnswerHook();
+  if (answer.isEmpty()) {
+    dialog.exec();
+    return;
+  }
+  dialog.preselect();
+  if (answer != "True" && answer != "False") {
+    dialog.reject();
+    return;
+  }
+  (answer == "True" ? dialog.yesButton() : dialog.noButton())->setChecked(true);
+  dialog.accept();
 }
 
 SettingsList NorDialog::collectAllSettings() const {
@@ -184,6 +240,8 @@ SettingsList NorDialog::collectAllSettings() const {
 void NorDialog::setActionsEnabled(bool enabled) {
   okButton()->setEnabled(enabled);
   applyButton()->setEnabled(enabled);
+  saveAs_->setEnabled(enabled && session_->optionSet());
+  profiles_->setEnabled(session_->optionSet() != nullptr);
 }
 
 void NorDialog::updatePageStates() {
@@ -211,6 +269,20 @@ void NorDialog::printerChanged() {
   if (!set) return;
   setConstraints();
   if (!session_->configExists() && session_->directoryProblem().isEmpty()) writeTolpoptions();
+  setActionsEnabled(applyAllowed_);
+}
+
+void NorDialog::profileChanged() {
+  kOptionSet* set = session_->optionSet();
+  if (!set || reloading_) return;
+  reloading_ = true;
+  session_->markRecordedChoices();
+  for (Tab* tab : tabs_) {
+    if (tab->isAvailable()) tab->reload();
+    else tab->onDisabled();
+  }
+  reloading_ = false;
+  setConstraints();
   setActionsEnabled(applyAllowed_);
 }
 
@@ -259,6 +331,10 @@ void NorDialog::setConstraints() {
   } while (forced && passes < 11);
   lastPasses_ = passes;
   checking_ = false;
+}
+
+void NorDialog::toggleColorMode() {
+  for (Tab* tab : tabs_) tab->showModelValue("ColorModel");
 }
 
 void NorDialog::checkInstalledPrinters() {
@@ -310,13 +386,16 @@ bool NorDialog::writeTolpoptions() {
   QString directoryError;
   if (!session_->ensureDirectory(&directoryError))
     return fail(directoryError.isEmpty() ? session_->directoryProblem() : directoryError);
+  // A profile under the printer's name is never overwritten.
+  if (session_->configIsProfile()) return fail(session_->profileInTheWayMessage());
   const QString printer = set->printerName();
   QString reason;
   const SettingsList settings = collectAllSettings();
   if (!session_->apply(settings, &reason)) {
     // A printer deleted meanwhile is reported by the list refresh (which unselects it).
     const bool gone = session_->refreshPrinters() && !session_->installedNames().contains(printer);
-    if (!gone) fail(tr("Error: Printer does not exist or lpoptions failed."));
+    if (session_->configIsProfile()) fail(session_->profileInTheWayMessage());
+    else if (!gone) fail(tr("Error: Printer does not exist or lpoptions failed."));
     return false;
   }
   for (Tab* tab : tabs_) {

@@ -12,8 +12,11 @@
 #include "PanelServices.h"
 
 class AboutDialog;
+class TelemetryDialog;
 class NorTabWidget;
 class PanelSession;
+class ProfileDialog;
+class ProfileSaveDialog;
 class QDialogButtonBox;
 class QPushButton;
 class Tab;
@@ -35,8 +38,14 @@ class NorDialog : public QDialog {
   QPushButton* applyButton() const;
   QPushButton* okButton() const;
   QPushButton* logoButton() const { return logoButton_; }
+  QPushButton* saveAsButton() const { return saveAs_; }
+  QPushButton* profilesButton() const { return profiles_; }
+  ProfileDialog* profileDialog() const { return profileDialog_; }
+  ProfileSaveDialog* profileSaveDialog() const { return profileSaveDialog_; }
   // The About window (made at its first showing, then kept); null before.
   AboutDialog* aboutDialog() const { return about_; }
+  // The usage-data question opened from About (null before its first showing).
+  TelemetryDialog* usageDataDialog() const { return telemetry_; }
 
   bool applyAllowed() const { return applyAllowed_; }
   SettingsList collectAllSettings() const;
@@ -51,6 +60,9 @@ class NorDialog : public QDialog {
   // queued after the window is shown (a caller may run it earlier).
   void start();
   void printerChanged();
+  // The configuration source changed (a profile or the factory default was loaded): every
+  // page reloads from it, then one constraint check runs.
+  void profileChanged();
   void setConstraints();
   void slotButtonApply();
   void accept() override;
@@ -60,6 +72,11 @@ class NorDialog : public QDialog {
   void checkInstalledPrinters();
   // Opens the About window (the logo button, F1); it is modal and reused.
   void showAbout();
+  // The colour mode changed in the option model without a page's widget (the Ledgerline
+  // policy): every page shows the model's choice again.
+  void toggleColorMode();
+  // Asks the usage-data question again (About's "Data collection"); the dialog is kept.
+  void showUsageDataQuestion();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -73,13 +90,19 @@ class NorDialog : public QDialog {
   void updatePageStates();
   void setActionsEnabled(bool enabled);
   void showError(const QString& text);
+  void askUsageConsentAtFirstStart();
 
   PanelSession* session_;
   QList<Tab*> tabs_;
   NorTabWidget* tabWidget_ = nullptr;
   QDialogButtonBox* buttonBox_ = nullptr;
   QPushButton* logoButton_ = nullptr;
+  QPushButton* saveAs_ = nullptr;
+  QPushButton* profiles_ = nullptr;
+  ProfileDialog* profileDialog_ = nullptr;
+  ProfileSaveDialog* profileSaveDialog_ = nullptr;
   AboutDialog* about_ = nullptr;
+  TelemetryDialog* telemetry_ = nullptr;
   QTimer poll_;
   int pollMs_;
   bool started_ = false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ApplyPlan.h"
+#include "ProfileFormat.h"
 #include "kOptionSet.h"
 
 PanelSession::PanelSession(std::unique_ptr<PanelServices> services, const QString& user, QObject* parent)
@@ -53,9 +54,14 @@ void PanelSession::selectPrinter(const QString& name) {
   optionSet_.reset();
   printer_.clear();
   config_ = ConfigValues();
+  printerConfig_ = ConfigValues();
   configBytes_.clear();
   configExists_ = false;
+  configIsProfile_ = false;
+  source_ = Source::PrinterFile;
+  profilePath_.clear();
   seeded_.clear();
+  login_ = DeviceLogin();
   if (!name.isEmpty()) {
     optionSet_ = services_->loadOptionSet(name);
     if (optionSet_) {
@@ -77,11 +83,20 @@ QString PanelSession::configPath() const {
 // CUPS defaults of the printer's own options stand in, so the first selection keeps them.
 void PanelSession::readStoredValues() {
   const UserDirectoryState dir = services_->userDirectoryState(userDirectory_);
+  config_ = printerConfig_ = ConfigValues();
+  configBytes_.clear();
+  configExists_ = configIsProfile_ = false;
+  seeded_.clear();
   if (dir == UserDirectoryState::Ready) {
     configExists_ = services_->readUserFile(configPath(), user_, configBytes_) == UserFileStatus::Read;
-    if (configExists_) config_ = ConfigValues::parse(configBytes_);
+    // A profile under the printer's name is not the printer's file: its values are not used
+    // (the user's CUPS defaults stand in) and Apply leaves it alone.
+    configIsProfile_ = configExists_ && profile::isProfileText(configBytes_);
+    if (configExists_ && !configIsProfile_) config_ = printerConfig_ = ConfigValues::parse(configBytes_);
   }
-  if (configExists_ || dir == UserDirectoryState::ForeignOwner || dir == UserDirectoryState::Unusable) return;
+  if ((configExists_ && !configIsProfile_) || dir == UserDirectoryState::ForeignOwner ||
+      dir == UserDirectoryState::Unusable)
+    return;
   const QMap<QString, QString> defaults = services_->userDefaults(printer_);
   for (auto it = defaults.begin(); it != defaults.end(); ++it) {
     kOption* o = option(it.key());
@@ -107,11 +122,47 @@ void PanelSession::markRecordedChoices() {
     if (kChoice* c = storedOrDefaultChoice(*o)) o->markChoice(c);
 }
 
+bool PanelSession::loadProfile(const QString& path) {
+  if (!optionSet_) return false;
+  ConfigValues values;
+  if (!path.isEmpty()) {
+    QByteArray text;
+    if (services_->readUserFile(path, user_, text) != UserFileStatus::Read || !profile::isProfileText(text))
+      return false;
+    values = ConfigValues::parse(text);
+  }
+  config_ = values;
+  source_ = path.isEmpty() ? Source::FactoryDefault : Source::Profile;
+  profilePath_ = path;
+  // What the profile (or the factory default) leaves out shows the PPD default, not the
+  // user's CUPS default that stood in before the first Apply.
+  seeded_.clear();
+  return true;
+}
+
+void PanelSession::profileRemoved(const QString& path) {
+  if (source_ != Source::Profile || path != profilePath_) return;
+  source_ = Source::PrinterFile;
+  profilePath_.clear();
+  if (optionSet_) readStoredValues();
+}
+
+void PanelSession::profileRenamed(const QString& oldPath, const QString& newPath) {
+  if (source_ == Source::Profile && oldPath == profilePath_) profilePath_ = newPath;
+}
+
 bool PanelSession::apply(const SettingsList& settings, QString* error) {
   if (!optionSet_) return false;
   const QString path = configPath();
   if (path.isEmpty() || !services_->ensureUserDirectory(userDirectory_, error)) return false;
-  const ApplyPlan plan = buildApplyPlan(settings, optionSet_->ppdKeywords(), config_.keys());
+  // Never over a profile, even one that appeared under the printer's name since it was read.
+  QByteArray current;
+  if (services_->readUserFile(path, user_, current) == UserFileStatus::Read && profile::isProfileText(current)) {
+    configIsProfile_ = true;
+    if (error) *error = profileInTheWayMessage();
+    return false;
+  }
+  const ApplyPlan plan = buildApplyPlan(settings, optionSet_->ppdKeywords(), printerConfig_.keys());
   if (!services_->writeOptionFile(path, plan.configLines, error)) return false;
   const QStringList arguments = plan.lpoptionsArguments(printer_);
   QString reason;
@@ -124,8 +175,16 @@ bool PanelSession::apply(const SettingsList& settings, QString* error) {
   QByteArray written;
   for (const auto& line : plan.configLines) written += (line.first + "=" + line.second + "\n").toUtf8();
   configBytes_ = written;
-  config_ = ConfigValues::parse(written);
+  printerConfig_ = ConfigValues::parse(written);
+  // A loaded profile stays the source until another printer or profile is chosen.
+  if (source_ == Source::PrinterFile) config_ = printerConfig_;
   configExists_ = true;
   seeded_.clear();
   return true;
+}
+
+QString PanelSession::profileInTheWayMessage() const {
+  return tr("The settings file %1 holds a profile, so this printer's settings cannot be stored there. Rename or "
+            "delete the profile %2, then apply again.")
+      .arg(configPath(), printer_);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ConfigValues.h"
+#include "JobSettings.h"
 #include "PanelServices.h"
 
 class kChoice;
@@ -55,8 +56,30 @@ class PanelSession : public QObject {
   kOption* option(const QString& keyword) const;
 
   // --- Stored values --------------------------------------------------------------------------
+  // The selected printer's configuration file (what Apply writes).
   QString configPath() const;
   bool configExists() const { return configExists_; }
+  // True when the file at configPath() is a profile (a queue was added under a profile's
+  // name): it is not the printer's, its values are not used, and Apply does not overwrite it.
+  bool configIsProfile() const { return configIsProfile_; }
+  // The message for an Apply that found a profile at configPath().
+  QString profileInTheWayMessage() const;
+
+  // --- Configuration source -------------------------------------------------------------------
+  // Where the pages' stored values come from: the printer's configuration file, a profile, or
+  // nothing at all (the factory default: every page shows the PPD defaults).
+  enum class Source { PrinterFile, Profile, FactoryDefault };
+  Source source() const { return source_; }
+  // The profile file in use; empty unless source() is Profile.
+  const QString& profilePath() const { return profilePath_; }
+  // Makes the profile at `path` the source (an empty path: the factory default). The user's
+  // CUPS defaults that stood in for a missing configuration file no longer count. False, and
+  // nothing changed, when the file is not a readable profile.
+  bool loadProfile(const QString& path);
+  // A profile file was removed or renamed: when it was the source, the source falls back to
+  // the printer's configuration file, or follows the renamed file.
+  void profileRemoved(const QString& path);
+  void profileRenamed(const QString& oldPath, const QString& newPath);
   // The value stored under `key`, else the user's CUPS default standing in for it before the
   // first Apply; a null text when neither has one.
   QString storedValue(const QString& key) const;
@@ -66,6 +89,11 @@ class PanelSession : public QObject {
   // Withdraws all blocking, then marks every option's stored or default choice, so options no
   // page binds keep their recorded choice across a reload.
   void markRecordedChoices();
+
+  // The selected printer's device login, shared by every page that shows it: emptied at each
+  // printer selection, loaded from the stored values when the pages reload, and kept up to
+  // date by the page the user edits it on.
+  DeviceLogin& deviceLogin() { return login_; }
 
   // Writes the configuration file and sets the CUPS defaults for the selected printer, both or
   // neither. False with the reason in `error`.
@@ -87,8 +115,13 @@ class PanelSession : public QObject {
   QSet<QString> installed_;
   QString printer_;
   std::unique_ptr<kOptionSet> optionSet_;
-  ConfigValues config_;
+  ConfigValues config_;         // the source's values
+  ConfigValues printerConfig_;  // the printer's configuration file's values
   QByteArray configBytes_;
   bool configExists_ = false;
+  bool configIsProfile_ = false;
+  Source source_ = Source::PrinterFile;
+  QString profilePath_;
   QMap<QString, QString> seeded_;
+  DeviceLogin login_;
 };

@@ -173,6 +173,47 @@ QString storedLoginText(const QString& hex) {
   return result.isNull() ? QString("") : result;
 }
 
+DeviceLogin loadDeviceLogin(const std::function<QString(const QString&)>& stored) {
+  DeviceLogin login;
+  const QString name = stored("UserLoginName");
+  const QString password = stored("UserLoginPass");
+  if (!name.isEmpty()) {
+    login.on = true;
+    login.name = storedLoginText(name);
+    if (login.name.isNull()) login.unreadable = true;
+  }
+  if (!password.isEmpty()) {
+    login.password = storedLoginText(password);
+    if (login.password.isNull()) login.unreadable = true;
+  }
+  return login;
+}
+
+QString deviceLoginProblem(const DeviceLogin& login) {
+  if (!login.on) return {};
+  if (login.unreadable)
+    return QT_TRANSLATE_NOOP("JobTab", "The stored user login cannot be read. Enter the name and password again.");
+  const QString problem = userLoginProblem(true, login.name, login.password);
+  if (!problem.isEmpty()) return problem;
+  // The login is encrypted at Apply; a cipher that cannot be set up (system settings this user
+  // may not read) must block Apply rather than let it report success without the login.
+  SettingsList probe;
+  if (!loginSettings(true, login.name, login.password, probe))
+    return QT_TRANSLATE_NOOP("JobTab", "The user login cannot be stored: the system settings cannot be read.");
+  return {};
+}
+
+QString putAccountEntry(QMap<QString, QString>& list, const QString& editing, const QString& id,
+                        const QString& description) {
+  if (!allDigits(id, 1, 8)) return QT_TRANSLATE_NOOP("JobTab", "Account ID must be 1 to 8 numbers in length");
+  if (!QRegularExpression(accountDescriptionPattern()).match(description).hasMatch() || hasControlCharacter(description))
+    return QT_TRANSLATE_NOOP("JobTab", "The description must be at most 31 characters long.");
+  if (id != editing && list.contains(id)) return QT_TRANSLATE_NOOP("JobTab", "This Account ID already exists.");
+  if (!editing.isEmpty() && editing != id) list.remove(editing);
+  list.insert(id, description);
+  return {};
+}
+
 std::pair<QString, QString> accountEntry(const QString& line) {
   const int eq = line.indexOf('=');
   if (eq < 0) return {line, QString()};
@@ -207,17 +248,11 @@ JobPageValues loadJobPageValues(const std::function<QString(const QString&)>& st
   v.boxNumber = stored("CustomBox");
   v.boxPassword = stored("CustomBoxPassword");
 
-  const QString name = stored("UserLoginName");
-  const QString password = stored("UserLoginPass");
-  if (!name.isEmpty()) {
-    v.loginOn = true;
-    v.loginName = storedLoginText(name);
-    if (v.loginName.isNull()) v.loginUnreadable = true;
-  }
-  if (!password.isEmpty()) {
-    v.loginPassword = storedLoginText(password);
-    if (v.loginPassword.isNull()) v.loginUnreadable = true;
-  }
+  const DeviceLogin login = loadDeviceLogin(stored);
+  v.loginOn = login.on;
+  v.loginName = login.name;
+  v.loginPassword = login.password;
+  v.loginUnreadable = login.unreadable;
 
   v.accountingAvailable = !ppdAccountDefault.isEmpty();
   if (v.accountingAvailable) {

@@ -67,12 +67,38 @@ QString paddedBoxNumber(const QString& number);
 // cipher cannot be set up.
 bool loginSettings(bool on, const QString& name, const QString& password, SettingsList& out);
 
+// The device login as the Job page and the User login page share it: the switch, the two
+// texts, and whether a stored value failed to decrypt (then the user must enter it again, and
+// Apply is blocked until then rather than storing something else in its place).
+struct DeviceLogin {
+  bool on = false;
+  QString name;
+  QString password;
+  bool unreadable = false;
+};
+
+// The device login from what is stored: on when a name is stored (a missing password leaves
+// the switch on and the name kept).
+DeviceLogin loadDeviceLogin(const std::function<QString(const QString&)>& stored);
+
+// The check run before Apply by every page that shows the device login (context "JobTab"):
+// a value that did not decrypt, a double quote or control character, an empty name, or a
+// cipher that cannot be set up. Empty when the login can be stored.
+QString deviceLoginProblem(const DeviceLogin& login);
+
 // The page's settings for Apply. False when a login value cannot be stored (nothing is then
 // applied).
 bool jobSettings(const JobPageValues& values, SettingsList& out);
 
 // A stored device login value, decrypted; a null text when it does not decrypt.
 QString storedLoginText(const QString& hex);
+
+// One change of the account ID list (the working copy the list dialog edits): a new entry when
+// `editing` is empty, else the entry of that ID changed (renamed when `id` differs). Returns the
+// untranslated message (context "JobTab") and changes nothing when the ID is not 1 to 8 digits,
+// the description does not fit, or the ID is taken by another entry; else an empty text.
+QString putAccountEntry(QMap<QString, QString>& list, const QString& editing, const QString& id,
+                        const QString& description);
 
 // One CustomAccountIDStore line: the ID before the first "=", the description after it.
 std::pair<QString, QString> accountEntry(const QString& line);

@@ -186,6 +186,56 @@ void marked(QPainter& p, const QRectF& r, const QString& word) {
 
 }  // namespace
 
+// A person: head and shoulders.
+void person(QPainter& p, const QRectF& r, const QColor& color) {
+  const qreal w = r.width(), h = r.height();
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawEllipse(QPointF(r.center().x(), r.top() + h * 0.3), w * 0.2, w * 0.2);
+  QPainterPath body;
+  body.moveTo(r.left() + w * 0.12, r.bottom());
+  body.cubicTo(r.left() + w * 0.12, r.top() + h * 0.5, r.right() - w * 0.12, r.top() + h * 0.5, r.right() - w * 0.12,
+               r.bottom());
+  body.closeSubpath();
+  p.drawPath(body);
+}
+
+// A closed padlock.
+void padlock(QPainter& p, const QRectF& r) {
+  const qreal w = r.width(), h = r.height();
+  p.setPen(QPen(kRed, w / 7));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(r.left() + w * 0.2, r.top(), w * 0.6, h * 0.7), 0, 180 * 16);
+  p.drawLine(QPointF(r.left() + w * 0.2, r.top() + h * 0.35), QPointF(r.left() + w * 0.2, r.top() + h * 0.5));
+  p.drawLine(QPointF(r.right() - w * 0.2, r.top() + h * 0.35), QPointF(r.right() - w * 0.2, r.top() + h * 0.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.45, w, h * 0.55), w * 0.1, w * 0.1);
+}
+
+// An envelope.
+void envelope(QPainter& p, const QRectF& r) {
+  p.setPen(QPen(kInk, std::max(1.0, r.width() / 20)));
+  p.setBrush(kPaper);
+  p.drawRect(r);
+  p.drawPolyline(QVector<QPointF>{r.topLeft(), QPointF(r.center().x(), r.top() + r.height() * 0.55), r.topRight()});
+}
+
+// A card with a number on it (an account ID).
+void idCard(QPainter& p, const QRectF& r, const QString& number) {
+  p.setPen(QPen(kInk, std::max(1.0, r.width() / 22)));
+  p.setBrush(kPaper);
+  p.drawRoundedRect(r, r.width() * 0.08, r.width() * 0.08);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.18, r.width(), r.height() * 0.16));
+  QFont f("DejaVu Sans", 10, QFont::Bold);
+  f.setPixelSize(int(r.height() * 0.36));
+  p.setFont(f);
+  p.setPen(kInk);
+  p.drawText(r.adjusted(0, r.height() * 0.34, 0, 0), Qt::AlignCenter, number);
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
@@ -294,7 +344,27 @@ int main(int argc, char** argv) {
       p.drawEllipse(QPointF(r.left() + r.width() * (0.3 + 0.2 * i), y), 5, 5);
     }
   });
+  // The Job page's sections.
+  single(dir, "storage", 100, 100, [](QPainter& p, const QRectF& r) {
+    sheet(p, r.adjusted(30, 8, -30, -40));
+    p.setPen(QPen(kInk, 4));
+    p.setBrush(QColor(90, 92, 100));
+    p.drawRoundedRect(r.adjusted(14, 48, -14, -14), 6, 6);
+    p.setPen(QPen(kPaper, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(r.left() + 38, r.top() + 66), QPointF(r.right() - 38, r.top() + 66));
+  });
+  single(dir, "email", 100, 100, [](QPainter& p, const QRectF& r) { envelope(p, r.adjusted(14, 26, -14, -26)); });
+  single(dir, "user", 100, 100, [](QPainter& p, const QRectF& r) { person(p, r.adjusted(20, 14, -20, -14), kInk); });
+  single(dir, "accounting", 100, 100, [](QPainter& p, const QRectF& r) { idCard(p, r.adjusted(12, 22, -12, -22), "0042"); });
   const QVector<QPair<QString, Drawing>> tabs = {
+      {"tab-job", [](QPainter& p, const QRectF& r) {
+         stack(p, r.adjusted(14, 8, -22, -14), 2, {4, 4});
+         padlock(p, QRectF(r.left() + 32, r.top() + 30, 20, 24));
+       }},
+      {"tab-userlogin", [](QPainter& p, const QRectF& r) {
+         person(p, r.adjusted(8, 8, -18, -8), kInk);
+         padlock(p, QRectF(r.left() + 36, r.top() + 30, 18, 22));
+       }},
       {"tab-finishing", [](QPainter& p, const QRectF& r) {
          stack(p, r.adjusted(14, 10, -20, -14), 2, {4, 4});
          p.setPen(QPen(kRed, 4));
@@ -309,6 +379,22 @@ int main(int argc, char** argv) {
          p.drawRect(r.adjusted(16, 8, -16, -12));
        }},
       {"tab-watermark", [](QPainter& p, const QRectF& r) { marked(p, r.adjusted(12, 6, -12, -6), "A"); }},
+      // Ledgerline: a sheet checked against a server (two stacked units, the lower one linked).
+      {"tab-qlv", [](QPainter& p, const QRectF& r) {
+         p.setPen(QPen(kInk, 2));
+         p.setBrush(QColor(220, 220, 228));
+         for (int i = 0; i < 2; ++i) {
+           const QRectF unit(r.left() + 26, r.top() + 8 + i * 16, 26, 13);
+           p.drawRoundedRect(unit, 2, 2);
+           p.setBrush(i == 0 ? QColor(80, 200, 120) : kRed);
+           p.drawEllipse(QPointF(unit.right() - 5, unit.center().y()), 2.5, 2.5);
+           p.setBrush(QColor(220, 220, 228));
+         }
+         sheet(p, QRectF(r.left() + 8, r.top() + 22, 20, 28));
+         p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(r.left() + 28, r.top() + 42), QPointF(r.left() + 39, r.top() + 42));
+         p.drawLine(QPointF(r.left() + 39, r.top() + 42), QPointF(r.left() + 39, r.top() + 37));
+       }},
   };
   for (const auto& tab : tabs) {
     single(dir, tab.first, 60, 60, tab.second);

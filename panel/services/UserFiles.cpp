@@ -87,14 +87,14 @@ bool writeOptionFile(const QString& path, const SettingsList& settings, const QS
                      QString* error) {
   if (!ensureUserDirectory(QFileInfo(path).absolutePath() + "/", error)) return false;
   norvik::SettingEntries entries;
-  for (const QString& line : profileHeader) {
-    // Header lines ("[Profile]", "[model]", "ProfileDescription=...") are written as they are.
-    const int eq = line.indexOf('=');
-    if (eq > 0) entries.emplace_back(line.left(eq).toStdString(), line.mid(eq + 1).toStdString());
-    else entries.emplace_back(line.toStdString(), std::string());
-  }
   for (const auto& entry : settings) entries.emplace_back(entry.first.toStdString(), entry.second.toStdString());
-  if (!norvik::write_printer_config(QFile::encodeName(path).toStdString(), entries)) {
+  // Header lines ("[Profile]", "[model]", "ProfileDescription=...") are written exactly as they
+  // are: taken apart as key=value entries, "[Profile]" would become "[Profile]=".
+  std::vector<std::string> header;
+  for (const QString& line : profileHeader) header.push_back(line.toStdString());
+  const std::string target = QFile::encodeName(path).toStdString();
+  if (!(header.empty() ? norvik::write_printer_config(target, entries)
+                       : norvik::write_profile_file(target, header, entries))) {
     if (error) *error = QCoreApplication::translate("PanelFiles", "The settings file %1 cannot be written.").arg(path);
     return false;
   }

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "AccountIdDialogs.h"
 #include "ComboBoxEx.h"
 #include "NorCheckBoxButton.h"
 #include "PanelSession.h"
@@ -173,15 +174,28 @@ JobTab::JobTab(PanelSession* session, QWidget* parent) : Tab(session, parent) {
   accountList_ = new ComboBoxEx(this);
   accountList_->setObjectName("cmbBxAccountID");
   accountList_->setAccessibleName(tr("Select account ID"));
+  accountListButton_ = new QPushButton(tr("Account ID List"), this);
+  accountListButton_->setObjectName("butAccountID");
   accountError_ = errorLabel(this, "lblAccountIDError");
   accountRow->addWidget(accountMode_, 1, 1);
   accountRow->addWidget(accountId_, 1, 2);
-  accountRow->addWidget(accountList_, 2, 2);
+  auto* listRow = new QHBoxLayout();
+  listRow->addWidget(accountList_, 1);
+  listRow->addWidget(accountListButton_);
+  accountRow->addLayout(listRow, 1, 2);  // in the ID field's place: one of the two is shown
   accountRow->addWidget(accountError_, 3, 1, 1, 2);
   // The saved list may be empty, which must not switch the section off: it is enabled here.
   accountSection_->addChild(accountMode_);
   accountSection_->addChild(accountId_);
   connect(accountSection_, qOverload<bool>(&NorCheckBoxButton::toggled), accountList_, &QWidget::setEnabled);
+  connect(accountSection_, qOverload<bool>(&NorCheckBoxButton::toggled), accountListButton_, &QWidget::setEnabled);
+  accountDialog_ = new AccountIdListDialog(this);
+  connect(accountListButton_, &QPushButton::clicked, this, [this] { accountDialog_->open(accounts_); });
+  connect(accountDialog_, &AccountIdListDialog::saved, this, [this](const QMap<QString, QString>& list) {
+    accounts_ = list;
+    fillAccountList(accountList_->currentData().toString());
+    edited("cJobAccount");
+  });
   column->addLayout(accountRow);
   column->addStretch(1);
 
@@ -210,16 +224,22 @@ JobTab::JobTab(PanelSession* session, QWidget* parent) : Tab(session, parent) {
   connect(overwrite_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { edited("cJobName"); });
   connect(email_, &QLineEdit::textEdited, this, [this] { edited("cEmail"); });
   connect(emailSection_, qOverload<bool>(&NorCheckBoxButton::toggled), this, [this] { email_->clear(); });
+  // The device login is the session's one record, which the User login page shows as well.
   connect(loginSection_, qOverload<bool>(&NorCheckBoxButton::toggled), this, [this](bool on) {
     if (!on) {
       loginName_->clear();
       loginPassword_->clear();
-      loginUnreadable_ = false;
+      session_->deviceLogin() = DeviceLogin();
+    } else {
+      showLogin();
     }
   });
   for (QLineEdit* e : {loginName_, loginPassword_})
     connect(e, &QLineEdit::textEdited, this, [this] {
-      loginUnreadable_ = false;
+      DeviceLogin& login = session_->deviceLogin();
+      login.name = loginName_->text();
+      login.password = loginPassword_->text();
+      login.unreadable = false;
       edited("cUserLogin");
     });
   connect(accountMode_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
@@ -228,6 +248,20 @@ JobTab::JobTab(PanelSession* session, QWidget* parent) : Tab(session, parent) {
   });
   connect(accountId_, &QLineEdit::textEdited, this, [this] { edited("cJobAccount"); });
   connect(accountList_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { edited("cJobAccount"); });
+}
+
+// The login fields show the session's record (the User login page may have changed it).
+void JobTab::showLogin() {
+  const DeviceLogin& login = session_->deviceLogin();
+  const bool on = option("cUserLogin") && loginSection_->isChecked();
+  if (loginName_->text() != (on ? login.name : QString())) loginName_->setText(on ? login.name : QString());
+  if (loginPassword_->text() != (on ? login.password : QString()))
+    loginPassword_->setText(on ? login.password : QString());
+}
+
+void JobTab::showModelValue(const QString& keyword) {
+  Tab::showModelValue(keyword);
+  if (keyword == "cUserLogin") showLogin();
 }
 
 bool JobTab::sectionOn(const char* keyword) const {
@@ -267,11 +301,22 @@ void JobTab::showStorageFields() {
     w->setVisible(box);
 }
 
+// The saved list's IDs (in the list's order), keeping `selected` when it is still there.
+void JobTab::fillAccountList(const QString& selected) {
+  const bool was = accountList_->blockSignals(true);
+  accountList_->clear();
+  for (auto it = accounts_.cbegin(); it != accounts_.cend(); ++it) accountList_->addItem(it.key(), it.key());
+  const int index = accountList_->findData(selected);
+  if (index >= 0) accountList_->setCurrentIndex(index);
+  accountList_->blockSignals(was);
+}
+
 void JobTab::showAccountMode() {
   const bool fromList = accountMode_->currentIndex() == 1;
   accountId_->setVisible(!fromList);
   if (fromList) accountId_->clear();
   accountList_->setVisible(fromList);
+  accountListButton_->setVisible(fromList);
 }
 
 void JobTab::beforeReload() { fillStorageList(); }
@@ -318,16 +363,17 @@ void JobTab::afterReload() {
   setSection("cEmail", emailSection_, v.emailOn);
   email_->setText(v.emailOn ? v.email : QString());
 
-  setSection("cUserLogin", loginSection_, v.loginOn);
-  loginName_->setText(option("cUserLogin") ? v.loginName : QString());
-  loginPassword_->setText(option("cUserLogin") ? v.loginPassword : QString());
-  loginUnreadable_ = v.loginUnreadable && option("cUserLogin");
+  DeviceLogin& login = session_->deviceLogin();
+  login = option("cUserLogin") ? loadDeviceLogin([this](const QString& key) { return session_->storedValue(key); })
+                               : DeviceLogin();
+  setSection("cUserLogin", loginSection_, login.on);
+  showLogin();
 
   accounts_ = v.accounts;
-  accountList_->clear();
-  for (auto it = accounts_.cbegin(); it != accounts_.cend(); ++it) accountList_->addItem(it.key(), it.key());
+  fillAccountList(QString());
   setSection("cJobAccount", accountSection_, v.accountingAvailable && v.accountingOn);
   accountList_->setEnabled(accountSection_->isChecked());
+  accountListButton_->setEnabled(accountSection_->isChecked());
   accountMode_->setCurrentIndex(v.accountFromList ? 1 : 0);
   accountId_->setText(v.accountId);
   if (v.accountFromList) accountList_->setCurrentIndex(accountList_->findData(v.selectedAccount));
@@ -349,7 +395,7 @@ JobPageValues JobTab::currentValues() const {
   v.loginOn = sectionOn("cUserLogin");
   v.loginName = loginName_->text();
   v.loginPassword = loginPassword_->text();
-  v.loginUnreadable = loginUnreadable_;
+  v.loginUnreadable = session_->deviceLogin().unreadable;
   v.accountingAvailable = option("KmManagment") != nullptr;
   v.accountingOn = sectionOn("cJobAccount");
   v.accountFromList = accountMode_->currentIndex() == 1;
@@ -365,14 +411,9 @@ void JobTab::beforeConstraintCheck() {
   fillStorageList();
   showStorageFields();
   const JobPageValues v = currentValues();
-  // The login is encrypted at Apply; a cipher that cannot be set up (system settings this user
-  // may not read) must block Apply rather than let it report success without the login.
-  QString loginProblem = v.loginOn && v.loginUnreadable
-                             ? QString(QT_TRANSLATE_NOOP("JobTab", "The stored user login cannot be read. Enter the name and password again."))
-                             : userLoginProblem(v.loginOn, v.loginName, v.loginPassword);
-  SettingsList probe;
-  if (loginProblem.isEmpty() && v.loginOn && !loginSettings(true, v.loginName, v.loginPassword, probe))
-    loginProblem = QT_TRANSLATE_NOOP("JobTab", "The user login cannot be stored: the system settings cannot be read.");
+  DeviceLogin login = session_->deviceLogin();
+  login.on = v.loginOn;
+  const QString loginProblem = deviceLoginProblem(login);
   struct Check {
     const char* section;
     QLabel* label;

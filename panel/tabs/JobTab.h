@@ -8,7 +8,9 @@
 #include "JobSettings.h"
 #include "Tab.h"
 
+class AccountIdListDialog;
 class ComboBoxEx;
+class QPushButton;
 class QLineEdit;
 class QLabel;
 class NorCheckBoxButton;
@@ -28,6 +30,7 @@ class JobTab : public Tab {
   SettingsList extraSettings() override;
   void beforeConstraintCheck() override;
   void onDisabled() override;
+  void showModelValue(const QString& keyword) override;
 
   // What the widgets show, as the record Apply writes.
   JobPageValues currentValues() const;
@@ -40,6 +43,8 @@ class JobTab : public Tab {
   void fillStorageList();
   void showStorageFields();
   void showAccountMode();
+  void showLogin();
+  void fillAccountList(const QString& selected);
   void edited(const QString& section);
   bool sectionOn(const char* keyword) const;
 
@@ -67,7 +72,8 @@ class JobTab : public Tab {
   ComboBoxEx* accountMode_;
   QLineEdit* accountId_;
   ComboBoxEx* accountList_;
+  QPushButton* accountListButton_;
+  AccountIdListDialog* accountDialog_;
   QLabel* accountError_;
   QMap<QString, QString> accounts_;
-  bool loginUnreadable_ = false;
 };

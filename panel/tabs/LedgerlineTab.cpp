@@ -16,6 +16,7 @@
 #include "PanelMessages.h"
 #include "PanelSession.h"
 #include "settings_file.h"
+#include "kOption.h"
 #include "stored_value.h"
 
 namespace {
@@ -167,8 +168,30 @@ void LedgerlineTab::toggleQLV() {
   continue_->setChecked(true);
   if (on_->isChecked() && port_->text().isEmpty()) port_->setText(kDefaultPort);
   loading_ = was;
+  const bool colour = markPolicy();
   updateEnabled();
   pageChanged();
+  if (colour) emit colorchanged();
+}
+
+// The switch and the policy in the option model: QLVToggle follows the switch; while the
+// connection is on, each restriction of the accepted policy marks its option "On", everything
+// else is "Off" (a switched-off connection restricts nothing).
+bool LedgerlineTab::markPolicy() {
+  const bool on = on_->isChecked();
+  const norvik::LedgerlinePolicy* policy = on && policy_ ? &*policy_ : nullptr;
+  auto mark = [this](const char* keyword, bool value) {
+    kOption* o = option(keyword);
+    if (!o) return false;
+    const bool was = o->markedChoice() && o->markedChoice()->name() == "On";
+    kChoice* c = o->findChoice(value ? "On" : "Off");
+    if (c && c != o->markedChoice()) o->markChoice(c);
+    return was != value;
+  };
+  mark("QLVToggle", on);
+  mark("QLVDuplex", policy && policy->duplex_restriction);
+  mark("QLVDorezuva", policy && policy->eco_print_restriction);
+  return mark("QLVColorMode", policy && policy->full_color_print);
 }
 
 void LedgerlineTab::fieldEdited() {
@@ -201,9 +224,12 @@ void LedgerlineTab::afterReload() {
   (session_->storedValue("QLV_blocking") == "ON" ? cancel_ : continue_)->setChecked(true);
   updateEnabled();
   loading_ = false;
-  // The stored values were verified when they were applied; they are checked again quietly.
+  // The stored values were verified when they were applied; they are checked again quietly,
+  // and the policy constrains the other pages once the server has answered.
   checked_ = fields();
   state_ = State::NotChecked;
+  policy_.reset();
+  markPolicy();
   if (on && ledgerlineAddress(checked_.server, checked_.port).valid() && validLedgerlineUser(checked_.user))
     startVerification(false);
 }
@@ -219,6 +245,7 @@ void LedgerlineTab::onDisabled() {
   loading_ = false;
   checked_ = fields();
   state_ = State::NotChecked;
+  policy_.reset();
   updateEnabled();
 }
 
@@ -242,6 +269,11 @@ void LedgerlineTab::startVerification(bool userStarted) {
 
 void LedgerlineTab::verificationFinished(const LedgerlineVerification& result) {
   if (result.request != verifier_->currentRequest() || !(fields() == checked_)) return;
+  // The policy the filters read from the same reply; a reply without one restricts nothing
+  // here (the filters refuse every job then, and the page blocks Apply). A server that did
+  // not answer leaves the last policy in force.
+  if (result.outcome == LedgerlineVerification::Accepted) policy_ = result.policy;
+  else if (result.outcome != LedgerlineVerification::Unreachable) policy_.reset();
   QString text;
   QMessageBox::Icon icon = QMessageBox::Warning;
   switch (result.outcome) {
@@ -269,9 +301,12 @@ void LedgerlineTab::verificationFinished(const LedgerlineVerification& result) {
       text = tr("Unable to connect to the server.");
       break;
   }
+  // The other pages follow the policy before the message is shown.
+  const bool colour = markPolicy();
+  pageChanged();
+  if (colour) emit colorchanged();
   // A rejection is shown even for the quiet check at loading; the rest only when asked for.
   if (userStarted_ || state_ == State::Rejected) showPanelMessage(this, icon, tr("Ledgerline"), text);
-  pageChanged();
 }
 
 void LedgerlineTab::beforeConstraintCheck() {
@@ -341,7 +376,12 @@ SettingsList LedgerlineTab::storedEntries() const {
   };
 }
 
-SettingsList LedgerlineTab::extraSettings() { return storedEntries(); }
+// The connection's keys and the switch as the option model holds it.
+SettingsList LedgerlineTab::extraSettings() {
+  SettingsList entries = storedEntries();
+  if (!entries.isEmpty()) entries.append({QStringLiteral("QLVToggle"), QString(on_->isChecked() ? "On" : "Off")});
+  return entries;
+}
 
 bool LedgerlineTab::afterApply(QString* error) {
   const SettingsList entries = storedEntries();

@@ -8,9 +8,15 @@
 // invalid fields, changes not verified, credentials the server rejected, a reply without a
 // policy, an untrusted server. A server that cannot be reached is only a warning, so that a
 // printer can be set up offline.
+//
+// The switch is the option model's QLVToggle, and the policy of the last accepted reply sets
+// QLVColorMode, QLVDuplex and QLVDorezuva, so the model's built-in constraints keep the other
+// pages to what the policy allows (black and white, two-sided, DorEzuva on) and a connection
+// excludes job accounting, user login, job storage and the cover and insert modes.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "LedgerlineVerifier.h"
 #include "Tab.h"
@@ -28,6 +34,8 @@ class LedgerlineTab : public Tab {
   explicit LedgerlineTab(PanelSession* session, QWidget* parent = nullptr);
 
   QString title() const override { return tr("Ledgerline"); }
+  QIcon icon() const override { return QIcon(":/icons/tab-qlv"); }
+  QIcon constraintIcon() const override { return QIcon(":/icons/tab-qlv-constraint"); }
   bool isAvailable() const override;
   void onDisabled() override;
   void beforeConstraintCheck() override;
@@ -45,6 +53,10 @@ class LedgerlineTab : public Tab {
 
  public slots:
   void verify();
+
+ signals:
+  // The policy changed what colour printing may be: the pages showing the colour mode follow.
+  void colorchanged();
 
  protected:
   void afterReload() override;
@@ -68,6 +80,8 @@ class LedgerlineTab : public Tab {
   void verificationFinished(const LedgerlineVerification& result);
   void updateEnabled();
   void pageChanged();
+  // Marks the switch and the policy options in the option model; true when QLVColorMode changed.
+  bool markPolicy();
 
   QButtonGroup* switch_;
   QRadioButton* off_;
@@ -84,6 +98,9 @@ class LedgerlineTab : public Tab {
   LedgerlineVerifier* verifier_;
 
   Fields checked_;  // the fields of the last verification (or those loaded)
+  // The policy of the last accepted reply; none after a reply without one, kept when the
+  // server could not be reached.
+  std::optional<norvik::LedgerlinePolicy> policy_;
   State state_ = State::NotChecked;
   bool userStarted_ = false;
   QString mark_;

@@ -9,6 +9,7 @@
 #include "NorDialog.h"
 #include "PrinterTab.h"
 #include "PublishingTab.h"
+#include "UserLoginTab.h"
 #include "WatermarkTab.h"
 
 void addPanelPages(NorDialog& dialog) {
@@ -20,5 +21,8 @@ void addPanelPages(NorDialog& dialog) {
   dialog.addPage(new PublishingTab(dialog.session()));
   dialog.addPage(new WatermarkTab(dialog.session()));
   dialog.addPage(new JobTab(dialog.session()));
-  dialog.addPage(new LedgerlineTab(dialog.session()));
+  auto* ledgerline = new LedgerlineTab(dialog.session());
+  dialog.addPage(ledgerline);
+  QObject::connect(ledgerline, &LedgerlineTab::colorchanged, &dialog, &NorDialog::toggleColorMode);
+  dialog.addPage(new UserLoginTab(dialog.session()));
 }

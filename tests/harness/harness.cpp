@@ -462,6 +462,13 @@ void addQueue(const std::string& queue, const std::string& ppdPath, const std::s
     fail("adding queue '" + queue + "' failed (status " + std::to_string(r.status) + "):\n" + r.err + r.out);
 }
 
+namespace {
+// Waits until job `job.jobId` of `queue` has ended (or cancels it after `timeoutSeconds`) and
+// fills in its state, the device output and its log lines.
+void waitForJob(http_t* http, const std::string& queue, const std::string& outputFile, int timeoutSeconds,
+                PrintedJob& job);
+}  // namespace
+
 PrintedJob printFile(const std::string& queue, const std::string& file,
                      const std::vector<std::pair<std::string, std::string>>& options, const std::string& title,
                      int timeoutSeconds) {
@@ -492,7 +499,48 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
         std::string("submission to '") + queue + "' failed: " + cupsLastErrorString() + "\n" + jobLogLines(-1, 60);
     return job;
   }
+  waitForJob(http.get(), queue, outputFile, timeoutSeconds, job);
+  return job;
+}
 
+PrintedJob printWithLp(const std::string& queue, const std::string& file,
+                       const std::vector<std::pair<std::string, std::string>>& options, const std::string& title,
+                       int timeoutSeconds) {
+  const std::string server = cupsServer();
+  if (!fs::exists(file)) fail("printWithLp: no such file: " + file);
+  HttpPtr http = connectTo(server);
+  const std::string outputFile = deviceOutputFile(http.get(), queue);
+  if (!outputFile.empty()) {
+    std::ofstream truncate(outputFile, std::ios::binary | std::ios::trunc);
+    if (!truncate) fail("cannot empty the output file " + outputFile);
+  }
+  std::vector<std::string> argv = {"lp", "-d", queue, "-t", title.empty() ? fs::path(file).filename().string() : title};
+  for (const auto& [name, value] : options) {
+    argv.push_back("-o");
+    argv.push_back(name + "=" + value);
+  }
+  argv.push_back("--");
+  argv.push_back(file);
+  const ProcessResult r = runProgram(argv, "", {{"CUPS_SERVER", server}}, 30);
+  PrintedJob job;
+  // "request id is QUEUE-12 (1 file(s))"
+  const std::string marker = "request id is " + queue + "-";
+  const size_t at = r.out.find(marker);
+  if (r.status != 0 || at == std::string::npos) {
+    job.state = "not-submitted";
+    job.errorLogTail = "lp failed (status " + std::to_string(r.status) + "): " + r.out + r.err + "\n" + jobLogLines(-1, 60);
+    return job;
+  }
+  job.jobId = std::atoi(r.out.c_str() + at + marker.size());
+  if (job.jobId <= 0) fail("lp gave no job id: " + r.out);
+  waitForJob(http.get(), queue, outputFile, timeoutSeconds, job);
+  return job;
+}
+
+namespace {
+
+void waitForJob(http_t* http, const std::string& queue, const std::string& outputFile, int timeoutSeconds,
+                PrintedJob& job) {
   auto deadline = Clock::now() + std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : 60);
   int state = 0;
   std::string reasons, message;
@@ -503,7 +551,7 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
     ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     const char* wanted[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
     ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    IppPtr resp = doRequest(http.get(), req, "Get-Job-Attributes for job " + std::to_string(job.jobId));
+    IppPtr resp = doRequest(http, req, "Get-Job-Attributes for job " + std::to_string(job.jobId));
     ipp_attribute_t* st = ippFindAttribute(resp.get(), "job-state", IPP_TAG_ENUM);
     state = st ? ippGetInteger(st, 0) : 0;
     reasons = attrString(resp.get(), "job-state-reasons");
@@ -516,13 +564,13 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
       ippAddString(cancel, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).c_str());
       ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.jobId);
       ippAddString(cancel, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-      IppPtr ignored(cupsDoRequest(http.get(), cancel, "/"));
+      IppPtr ignored(cupsDoRequest(http, cancel, "/"));
       job.state = std::string("timed out while ") + jobStateName(state);
       job.errorLogTail = "job " + std::to_string(job.jobId) + " still " + jobStateName(state) + " after " +
                          std::to_string(timeoutSeconds) + " s (reasons: " + reasons + "); cancelled\n" +
                          jobLogLines(job.jobId, 200);
       if (!outputFile.empty()) job.output = readFile(outputFile);
-      return job;
+      return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -532,8 +580,9 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
   if (!outputFile.empty()) job.output = readFile(outputFile);
   job.errorLogTail = "job " + std::to_string(job.jobId) + " " + job.state + " (reasons: " + reasons +
                      (message.empty() ? "" : "; message: " + message) + ")\n" + jobLogLines(job.jobId, 200);
-  return job;
 }
+
+}  // namespace
 
 PrintedJob printWithLpoptions(const std::string& queue, const std::string& file,
                               const std::vector<std::pair<std::string, std::string>>& defaults,

@@ -72,6 +72,14 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
                      const std::vector<std::pair<std::string, std::string>>& options, const std::string& title = "",
                      int timeoutSeconds = 60);
 
+// Prints `file` to `queue` with the lp command as the running account, with its own
+// environment (HOME included), so the account's CUPS defaults (~/.cups/lpoptions) apply as
+// they do to a job the user prints; `options` are added with -o. Waits as printFile does; a
+// job lp could not submit comes back with state "not-submitted" and lp's output in the log.
+PrintedJob printWithLp(const std::string& queue, const std::string& file,
+                       const std::vector<std::pair<std::string, std::string>>& options = {},
+                       const std::string& title = "", int timeoutSeconds = 60);
+
 // Sets the user's CUPS defaults for `queue` with the lpoptions command (-o keyword=value for each
 // entry, as a user types it or the Print Panel runs it), then prints `file` with the defaults
 // lpoptions reports for the queue as its options, as lp does. The defaults live in a private

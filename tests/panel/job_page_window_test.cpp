@@ -5,13 +5,7 @@
 // lines the printer receives.
 //
 // The program starts as root to add the queues (storage device installed), then becomes nobody
-// for good before the application object exists.
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// for good before the application object exists (window_support).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -24,7 +18,6 @@
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
-#include <cups/cups.h>
 #include <functional>
 
 #include "ComboBoxEx.h"
@@ -40,35 +33,19 @@
 #include "harness.h"
 #include "kOption.h"
 #include "stored_value.h"
+#include "window_support.h"
+
+using namespace window_test;
 
 namespace {
 
-const QString kDataRoot = QStringLiteral(NORVIK_DATA_ROOT);
+const std::string kWork = PANEL_JOB_WORK;
 const QString kModels = QStringLiteral(PANEL_MODELS);
-QStringList messages;
 
-QString userDir() { return kDataRoot + "/nobody/"; }
-
-QByteArray fileText(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<QString, QString> cupsDefaults(const QString& queue) {
-  QMap<QString, QString> values;
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
-  if (!dest) return values;
-  for (int i = 0; i < dest->num_options; ++i)
-    values.insert(QString::fromUtf8(dest->options[i].name), QString::fromUtf8(dest->options[i].value));
-  cupsFreeDests(1, dest);
-  return values;
-}
-
-int runStatus(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(30000)) return -1;
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+QByteArray messageList() {
+  QStringList list;
+  for (const Message& m : messages()) list << m.title + ": " + m.text;
+  return list.join("; ").toUtf8();
 }
 
 template <typename T>
@@ -256,15 +233,9 @@ class JobPageWindowTest : public QObject {
       QVERIFY(german.load(":/strings/german"));
       qApp->installTranslator(&german);
     }
-    QDir(userDir()).removeRecursively();
-    runStatus("lpoptions", {"-x", m.queue});
-    auto dialog = std::make_unique<NorDialog>(makeCupsServices(), "nobody");
-    addPanelPages(*dialog);
-    dialog->setPollInterval(0);
-    dialog->start();
-    auto* printers = qobject_cast<PrinterTab*>(dialog->tabList().at(0))->printerTable();
-    for (int row = 0; row < printers->rowCount(); ++row)
-      if (printers->item(row, 0)->text() == m.queue) printers->setCurrentCell(row, 0);
+    resetUser(m.queue);
+    auto dialog = openPanel();
+    selectPrinter(*dialog, m.queue);
     QCOMPARE(dialog->session()->printer(), QString(m.queue));
     JobTab* page = nullptr;
     for (Tab* tab : dialog->tabList())
@@ -277,9 +248,9 @@ class JobPageWindowTest : public QObject {
       const QByteArray what = QByteArray(row.name) + " on " + m.queue;
       row.act(*page);
       QVERIFY2(dialog->applyButton()->isEnabled(), what + ": " + page->findChild<QLabel*>("lblStorageErrorMessage")->text().toUtf8());
-      messages.clear();
+      messages().clear();
       QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
-      QVERIFY2(messages.size() == 1, what + ": " + messages.join("; ").toUtf8());
+      QVERIFY2(messages().size() == 1, what + ": " + messageList());
 
       const QByteArray cfg = fileText(userDir() + m.queue + ".cfg");
       for (const QString& line : row.config)
@@ -325,13 +296,8 @@ class JobPageWindowTest : public QObject {
   // What the page refuses before Apply: its message shows and Apply is blocked.
   void checksBlockApply() {
     QDir(userDir()).removeRecursively();
-    auto dialog = std::make_unique<NorDialog>(makeCupsServices(), "nobody");
-    addPanelPages(*dialog);
-    dialog->setPollInterval(0);
-    dialog->start();
-    auto* printers = qobject_cast<PrinterTab*>(dialog->tabList().at(0))->printerTable();
-    for (int row = 0; row < printers->rowCount(); ++row)
-      if (printers->item(row, 0)->text() == "JobC4ps") printers->setCurrentCell(row, 0);
+    auto dialog = openPanel();
+    selectPrinter(*dialog, "JobC4ps");
     JobTab* page = nullptr;
     for (Tab* tab : dialog->tabList())
       if (auto* job = qobject_cast<JobTab*>(tab)) page = job;
@@ -373,67 +339,14 @@ class JobPageWindowTest : public QObject {
   }
 };
 
-// Adds the three queues with the storage device installed. Runs in a child process as root.
-int setUpScheduler() {
-  try {
-    harness::cupsServer();
-    const std::string out = PANEL_TEST_WORK "/job-out";
-    QDir().mkpath(QString::fromStdString(out));
-    chmod(out.c_str(), 0755);
-    for (const Model& m : kModels3) {
-      const std::string device = out + "/" + m.queue + ".prn";
-      harness::addQueue(m.queue, (kModels + "/" + m.ppd).toStdString(), device);
-      chmod(device.c_str(), 0666);  // printFile empties it as nobody
-      auto r = harness::runProgram({"lpadmin", "-p", m.queue, "-o", "Option18=SSDrive"});
-      if (r.status != 0) throw std::runtime_error("lpadmin Option18: " + r.err);
-    }
-  } catch (const std::exception& e) {
-    fprintf(stderr, "cannot set up the scheduler: %s\n", e.what());
-    return 1;
-  }
-  return 0;
-}
-
 int main(int argc, char** argv) {
-  {
-    const pid_t child = fork();
-    if (child == 0) _exit(setUpScheduler());
-    int childStatus = 0;
-    if (child < 0 || waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) ||
-        WEXITSTATUS(childStatus) != 0)
-      return 1;
-  }
-  struct passwd* nobody = getpwnam("nobody");
-  struct group* lp = getgrnam("lp");
-  if (!nobody || !lp) {
-    fprintf(stderr, "no user nobody or group lp\n");
-    return 1;
-  }
-  const QByteArray home = PANEL_TEST_WORK "/job-home";
-  QDir(home).removeRecursively();
-  QDir().mkpath(home);
-  const QByteArray own = NORVIK_DATA_ROOT "/nobody";
-  QDir(own).removeRecursively();
-  // nobody's directory as the privileged helper makes it (owner nobody, group lp, 2750).
-  if (chmod(home.constData(), 0700) != 0 || chown(home.constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
-      mkdir(own.constData(), 0700) != 0 || chown(own.constData(), nobody->pw_uid, lp->gr_gid) != 0 ||
-      chmod(own.constData(), 02750) != 0) {
-    fprintf(stderr, "cannot prepare nobody's home and directory\n");
-    return 1;
-  }
-  chmod(PANEL_TEST_WORK, 0755);
-  if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 || getuid() == 0) {
-    fprintf(stderr, "cannot become nobody\n");
-    return 1;
-  }
-  qputenv("HOME", home);
-  qputenv("XDG_RUNTIME_DIR", home);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::vector<QueueSpec> queues;
+  for (const Model& m : kModels3) queues.push_back({m.queue, (kModels + "/" + m.ppd).toStdString(), {"Option18=SSDrive"}});
+  QDir().mkpath(QString::fromStdString(kWork));
+  if (!addQueuesAsRoot(kWork, queues)) return 1;
+  if (!becomeNobody(kWork, NORVIK_DATA_ROOT)) return 1;
   QApplication app(argc, argv);
-  startPanelApplication(app, QString("en_US"));
-  setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
-    messages.append(title + ": " + text);
-  });
+  startTestApplication(app);
   JobPageWindowTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -216,6 +216,45 @@ TEST(JobSettings, ChecksBeforeApply) {
             "You must add an account ID to the list.");
 }
 
+// The list dialog's changes to the working copy: each step of a table on one list, with the
+// list after it (IDs keep their leading zeros; a refused step changes nothing).
+TEST(JobSettings, AccountListChanges) {
+  QMap<QString, QString> list;
+  struct Step {
+    const char* editing;
+    QString id;
+    QString description;
+    QString message;
+    QStringList after;  // "id=description", in the list's order
+  } steps[] = {
+      {"", "00123", "Sales", "", {"00123=Sales"}},
+      {"", "00123", "Again", "This Account ID already exists.", {"00123=Sales"}},
+      {"", "123", "No zeros", "", {"00123=Sales", "123=No zeros"}},
+      {"", "", "Empty", "Account ID must be 1 to 8 numbers in length", {"00123=Sales", "123=No zeros"}},
+      {"", "123456789", "Nine", "Account ID must be 1 to 8 numbers in length", {"00123=Sales", "123=No zeros"}},
+      {"", "12a", "Letter", "Account ID must be 1 to 8 numbers in length", {"00123=Sales", "123=No zeros"}},
+      {"", "7", QString(32, 'd'), "The description must be at most 31 characters long.", {"00123=Sales", "123=No zeros"}},
+      {"", "7", QString(31, 'd'), "", {"00123=Sales", "123=No zeros", "7=" + QString(31, 'd')}},
+      {"00123", "00123", "Cost=centre", "", {"00123=Cost=centre", "123=No zeros", "7=" + QString(31, 'd')}},
+      {"00123", "456", "Moved", "", {"123=No zeros", "456=Moved", "7=" + QString(31, 'd')}},
+      {"456", "123", "Taken", "This Account ID already exists.", {"123=No zeros", "456=Moved", "7=" + QString(31, 'd')}},
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(putAccountEntry(list, s.editing, s.id, s.description), s.message) << qPrintable(s.id);
+    QStringList after;
+    for (auto it = list.cbegin(); it != list.cend(); ++it) after << it.key() + "=" + it.value();
+    EXPECT_EQ(after, s.after) << qPrintable(s.id);
+  }
+  // What the list writes loads back whole, the description after the first "=".
+  JobPageValues v;
+  v.accountingAvailable = true;
+  v.accounts = list;
+  v.accounts.insert("00123", "Cost=centre");
+  SettingsList out;
+  ASSERT_TRUE(jobSettings(v, out));
+  EXPECT_EQ(reload(out).accounts, v.accounts);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

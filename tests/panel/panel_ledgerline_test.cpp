@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSslSocket>
 #include <QTableWidget>
 #include <QTranslator>
@@ -31,6 +32,8 @@
 #include "AboutDialog.h"
 #include "LedgerlineAddress.h"
 #include "LedgerlineTab.h"
+#include "NorButtonGroup.h"
+#include "NorCheckBoxButton.h"
 #include "NorDialog.h"
 #include "NorTabWidget.h"
 #include "PanelApplication.h"
@@ -43,6 +46,7 @@
 #include "ledgerline_login.h"
 #include "network_fixtures.h"
 #include "stored_value.h"
+#include "window_support.h"
 
 namespace {
 
@@ -52,6 +56,10 @@ using network_testing::login_reply;
 const QString kQueue = QStringLiteral("LedgerPanel");
 const QString kPassword = QStringLiteral("a&b=c+%");
 const char* kEncodedBody = "userID=ll_user&userPWD=a%26b%3Dc%2B%25";
+// A queue of the shipped colour PostScript model with its storage device installed, for the
+// policy's constraints and the jobs that show them.
+const QString kPolicyQueue = QStringLiteral("LedgerPolicy");
+const std::string kPolicyWork = PANEL_TEST_WORK "/ledgerline-policy";
 
 struct Message {
   QString title;
@@ -87,15 +95,15 @@ QMap<QString, QString> keyValues(const QByteArray& text) {
   return values;
 }
 
-std::unique_ptr<NorDialog> openPanel() {
+std::unique_ptr<NorDialog> openPanel(const QString& queue = kQueue) {
   auto dialog = std::make_unique<NorDialog>(makeCupsServices(), "nobody");
   addPanelPages(*dialog);
   dialog->setPollInterval(0);
   dialog->start();
   QTableWidget* table = qobject_cast<PrinterTab*>(dialog->tabList().at(0))->printerTable();
   for (int row = 0; row < table->rowCount(); ++row)
-    if (table->item(row, 0)->text() == kQueue) table->setCurrentCell(row, 0);
-  if (dialog->session()->printer() != kQueue) qFatal("queue %s not selectable", qPrintable(kQueue));
+    if (table->item(row, 0)->text() == queue) table->setCurrentCell(row, 0);
+  if (dialog->session()->printer() != queue) qFatal("queue %s not selectable", qPrintable(queue));
   return dialog;
 }
 
@@ -138,6 +146,32 @@ void verifyAndWait(NorDialog& dialog) {
 }
 
 bool applyAllowed(NorDialog& dialog) { return dialog.buttonBox()->button(QDialogButtonBox::Apply)->isEnabled(); }
+
+QString marked(NorDialog& dialog, const char* keyword) { return window_test::marked(dialog, keyword); }
+
+// Whether the tab of `page` shows `iconPath` (compared as images; a missing image never matches).
+bool tabShows(NorDialog& dialog, Tab* page, const QString& iconPath) {
+  const int index = dialog.tabList().indexOf(page);
+  const QImage shown = dialog.tabWidget()->tabIcon(index).pixmap(28, 28).toImage();
+  const QImage wanted = QIcon(iconPath).pixmap(28, 28).toImage();
+  return !wanted.isNull() && shown == wanted;
+}
+
+// The part of a PostScript job before its first page: the PJL header, the prolog and the setup.
+QString jobHead(const harness::PrintedJob& job) {
+  const size_t end = job.output.find("%%Page:");
+  return QString::fromStdString(job.output.substr(0, end));
+}
+
+// The PJL lines and the device features of a job's head, for a failure message.
+QByteArray featureLines(const QString& head) {
+  QStringList lines = head.split('\n');
+  QStringList kept;
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines[i].startsWith("@PJL") || lines[i].startsWith("%%BeginFeature"))
+      kept << lines[i] << (lines[i].startsWith("%%BeginFeature") && i + 1 < lines.size() ? lines[i + 1] : QString());
+  return kept.join('\n').toUtf8();
+}
 
 }  // namespace
 
@@ -402,6 +436,216 @@ class PanelLedgerlineTest : public QObject {
     QVERIFY(dialog->grab().toImage().save(shots + "/ledgerline-page.png"));
   }
 
+  // A verified policy constrains the other pages through the option model: a colour
+  // restriction leaves only black and white, a duplex restriction forbids one-sided printing, a
+  // DorEzuva restriction forbids DorEzuva off; the widgets refuse the forbidden choice. Apply
+  // stores the constrained choices as the user's CUPS defaults, and a job the user prints with
+  // lp (which applies them) carries them. "Cancel printing" makes the filter refuse a job that
+  // breaks the policy instead of mending it, so the job prints only because the defaults
+  // comply, and the same job asking for the forbidden choice is refused. Switching the
+  // connection off releases the constraints.
+  void policyConstrainsThePagesAndTheJob() {
+    struct Case {
+      const char* user;
+      bool colour, duplex, dorezuva;                     // the policy's restrictions
+      QMap<QString, QString> defaults;                   // the user's CUPS defaults after Apply
+      QStringList lines, absent;                         // in the job's head
+      std::vector<std::pair<std::string, std::string>> forbidden;  // a job asking for it is refused
+    };
+    const QString gray = "%%BeginFeature: *ColorModel Gray\n<</ProcessColorModel /DeviceGray>> setpagedevice";
+    const QString cmyk = "%%BeginFeature: *ColorModel CMYK\n<</ProcessColorModel /DeviceCMYK>> setpagedevice";
+    const QString longEdge = "%%BeginFeature: *Duplex DuplexNoTumble\nstatusdict begin true setduplexmode false settumble end\n";
+    const QString oneSided = "%%BeginFeature: *Duplex None\nstatusdict begin false setduplexmode false settumble end\n";
+    // The filter labels any DorEzuva that is on "None" and keeps the level's code.
+    const QString level3 = "%%BeginFeature: *Ecop None\n<</EconoMode true>> setpagedevice userdict /EcoprintLevel 3 put";
+    const QString ecoOff = "%%BeginFeature: *Ecop Off\n<</EconoMode false>> setpagedevice";
+    const QVector<Case> cases = {
+        {"pol_color", true, false, false, {{"ColorModel", "Gray"}, {"Duplex", "None"}, {"Ecop", "Off"}},
+         {gray, oneSided, ecoOff}, {cmyk}, {{"ColorModel", "CMYK"}}},
+        {"pol_duplex", false, true, false, {{"ColorModel", "CMYK"}, {"Duplex", "DuplexNoTumble"}, {"Ecop", "Off"}},
+         {cmyk, longEdge, ecoOff}, {oneSided}, {{"Duplex", "None"}}},
+        {"pol_dorezuva", false, false, true, {{"ColorModel", "CMYK"}, {"Duplex", "None"}, {"Ecop", "Level3"}},
+         {cmyk, oneSided, level3}, {ecoOff}, {{"Ecop", "Off"}}},
+        {"pol_none", false, false, false, {{"ColorModel", "CMYK"}, {"Duplex", "None"}, {"Ecop", "Off"}},
+         {cmyk, oneSided, ecoOff}, {gray, longEdge}, {}},
+    };
+    for (const Case& c : cases) {
+      const QByteArray what = QByteArray("policy of ") + c.user;
+      messages.clear();
+      QFile::remove(userDir() + kPolicyQueue + ".cfg");
+      QFile::remove(userDir() + "Settings");
+      window_test::runStatus("lpoptions", {"-x", kPolicyQueue});
+      auto dialog = openPanel(kPolicyQueue);
+      LedgerlineTab* ledgerline = page(*dialog);
+      const struct {
+        const char* group;
+        bool restricted;
+        const char* keyword;
+        const char* forced;  // the choice the restriction leaves
+      } groups[] = {
+          {"butGroupColorModelGeneral", c.colour, "ColorModel", "Gray"},
+          {"butGroupColorModel", c.colour, "ColorModel", "Gray"},
+          {"butGroupDuplex", c.duplex, "Duplex", "DuplexNoTumble"},
+          {"butGroupEcop", c.dorezuva, "Ecop", "Level3"},
+      };
+      // The model's defaults (colour, one-sided, DorEzuva off), every choice free.
+      for (const auto& g : groups) {
+        auto* group = widget<NorButtonGroup>(*dialog, g.group);
+        QVERIFY2(group->checkedIndex() == 0 && group->buttons()[0]->isEnabled(), what + " " + g.group);
+      }
+      fillIn(*dialog, servers->valid->port(), c.user, kPassword);
+      QVERIFY(tabShows(*dialog, ledgerline, ":/icons/tab-qlv-constraint"));  // not verified yet
+      QVERIFY(widget<QCheckBox>(*dialog, "chkBxQLVConflict")->isChecked());
+      widget<QRadioButton>(*dialog, "rdButQLVCancel")->click();
+      QSignalSpy colourChanges(ledgerline, &LedgerlineTab::colorchanged);
+      verifyAndWait(*dialog);
+      QVERIFY2(ledgerline->markText().isEmpty(), what + " " + ledgerline->markText().toUtf8());
+      QVERIFY(tabShows(*dialog, ledgerline, ":/icons/tab-qlv"));
+      QCOMPARE(colourChanges.count(), c.colour ? 1 : 0);
+      QCOMPARE(marked(*dialog, "QLVToggle"), QString("On"));
+      QCOMPARE(marked(*dialog, "QLVColorMode"), QString(c.colour ? "On" : "Off"));
+      QCOMPARE(marked(*dialog, "QLVDuplex"), QString(c.duplex ? "On" : "Off"));
+      QCOMPARE(marked(*dialog, "QLVDorezuva"), QString(c.dorezuva ? "On" : "Off"));
+
+      // Each page shows the choice the policy leaves, and a click on the forbidden one is
+      // refused (a group left with one choice is shown read-only); the pages the policy does
+      // not touch keep their choice.
+      for (const auto& g : groups) {
+        auto* group = widget<NorButtonGroup>(*dialog, g.group);
+        const QByteArray where = what + " " + g.group;
+        QVERIFY2(group->checkedIndex() == (g.restricted ? 1 : 0), where);
+        QVERIFY2(group->buttons()[0]->isEnabled() == !g.restricted, where);
+        QVERIFY2(group->buttons()[1]->isEnabled() == (!g.restricted || group->buttons().size() > 2), where);
+        if (!g.restricted) continue;
+        QCOMPARE(marked(*dialog, g.keyword), QString(g.forced));
+        group->buttons()[0]->click();
+        QVERIFY2(group->checkedIndex() == 1, where);
+        QCOMPARE(marked(*dialog, g.keyword), QString(g.forced));
+      }
+
+      QVERIFY2(applyAllowed(*dialog), what);
+      messages.clear();
+      dialog->slotButtonApply();
+      QVERIFY2(messages.size() == 1 && messages[0].text == "Settings applied.", what);
+      const auto cfg = keyValues(fileText(userDir() + kPolicyQueue + ".cfg"));
+      QCOMPARE(cfg.value("QLVToggle"), QString("On"));
+      QCOMPARE(cfg.value("QLV_blocking"), QString("ON"));
+      const QMap<QString, QString> defaults = window_test::cupsDefaults(kPolicyQueue);
+      for (auto it = c.defaults.begin(); it != c.defaults.end(); ++it)
+        QVERIFY2(defaults.value(it.key()) == it.value(),
+                 what + ": CUPS default " + it.key().toUtf8() + "=" + defaults.value(it.key()).toUtf8());
+
+      // A window opened later checks the stored connection quietly and holds the pages to the
+      // same policy.
+      {
+        auto again = openPanel(kPolicyQueue);
+        QTRY_VERIFY_WITH_TIMEOUT(!page(*again)->verifier()->running(), 20000);
+        QVERIFY2(page(*again)->markText().isEmpty(), what);
+        QCOMPARE(marked(*again, "QLVColorMode"), QString(c.colour ? "On" : "Off"));
+        QCOMPARE(marked(*again, "QLVDuplex"), QString(c.duplex ? "On" : "Off"));
+        QCOMPARE(marked(*again, "QLVDorezuva"), QString(c.dorezuva ? "On" : "Off"));
+        for (const auto& g : groups) {
+          auto* group = widget<NorButtonGroup>(*again, g.group);
+          QVERIFY2(group->checkedIndex() == (g.restricted ? 1 : 0) && group->buttons()[0]->isEnabled() == !g.restricted,
+                   what + " reopened " + g.group);
+        }
+      }
+
+      // A job of this user through lp, with the defaults lp applies.
+      const size_t loginsBefore = servers->valid->requests().size();
+      harness::PrintedJob job;
+      try {
+        job = harness::printWithLp(kPolicyQueue.toStdString(), harness::fixturePath("docs/sample-3page.ps"), {},
+                                   "Policy job", 120);
+      } catch (const std::exception& e) {
+        QFAIL(e.what());
+      }
+      QVERIFY2(job.completed, what + "\n" + job.errorLogTail.c_str());
+      QCOMPARE(servers->valid->requests().size(), loginsBefore + 1);  // the filter logged in
+      const QString head = jobHead(job);
+      for (const QString& line : c.lines)
+        QVERIFY2(head.contains(line), what + ": no " + line.toUtf8() + "\n" + featureLines(head));
+      for (const QString& line : c.absent)
+        QVERIFY2(!head.contains(line), what + ": " + line.toUtf8() + "\n" + featureLines(head));
+      if (!c.forbidden.empty()) {
+        harness::PrintedJob refused;
+        try {
+          refused = harness::printWithLp(kPolicyQueue.toStdString(), harness::fixturePath("docs/sample-3page.ps"),
+                                         c.forbidden, "Forbidden job", 120);
+        } catch (const std::exception& e) {
+          QFAIL(e.what());
+        }
+        QVERIFY2(!refused.completed && refused.jobId > 0, what + ": the forbidden job printed\n" + refused.errorLogTail.c_str());
+      }
+
+      // Switched off: the policy no longer holds, every choice is free again.
+      widget<QRadioButton>(*dialog, "rdButQLVOff")->click();
+      QCOMPARE(marked(*dialog, "QLVToggle"), QString("Off"));
+      for (const char* keyword : {"QLVColorMode", "QLVDuplex", "QLVDorezuva"}) QCOMPARE(marked(*dialog, keyword), QString("Off"));
+      QCOMPARE(colourChanges.count(), c.colour ? 2 : 0);
+      for (const auto& g : groups) {
+        auto* group = widget<NorButtonGroup>(*dialog, g.group);
+        QVERIFY2(group->buttons()[0]->isEnabled() && group->buttons()[1]->isEnabled(), what + " off " + g.group);
+        group->buttons()[0]->click();
+        QVERIFY2(group->checkedIndex() == 0, what + " off " + g.group);
+      }
+      QCOMPARE(marked(*dialog, "ColorModel"), QString("CMYK"));
+      QCOMPARE(marked(*dialog, "Duplex"), QString("None"));
+      QCOMPARE(marked(*dialog, "Ecop"), QString("Off"));
+      QVERIFY(applyAllowed(*dialog));
+      dialog->slotButtonApply();
+      QCOMPARE(keyValues(fileText(userDir() + kPolicyQueue + ".cfg")).value("QLVToggle"), QString("Off"));
+    }
+  }
+
+  // A connection excludes job accounting, user login, job storage and the cover, insert and
+  // interleave modes: switched on, their switches are turned off and cannot be turned on;
+  // switched off, they can again. The other pages keep working meanwhile.
+  void connectionExcludesJobSwitches() {
+    QFile::remove(userDir() + kPolicyQueue + ".cfg");
+    window_test::runStatus("lpoptions", {"-x", kPolicyQueue});
+    auto dialog = openPanel(kPolicyQueue);
+    // Interleaving needs transparencies.
+    window_test::choose(widget<QComboBox>(*dialog, "cmbBxMediaType"), "Transparency");
+    const struct {
+      const char* section;
+      const char* keyword;
+    } sections[] = {
+        {"chkButKCCollate1", "cJobStore"}, {"chkButKmManagment", "cJobAccount"}, {"chkButUserLogin", "cUserLogin"},
+        {"chkButCvr", "cCovBut"},          {"chkButPins", "cInsBut"},           {"chkButTint", "cIntBut"},
+    };
+    // Each can be switched on without a connection (accounting and login exclude each other,
+    // so each is tried alone and switched off again).
+    for (const auto& s : sections) {
+      auto* section = widget<NorCheckBoxButton>(*dialog, s.section);
+      QVERIFY2(section->isEnabled(), s.section);
+      section->iconButton()->click();
+      QVERIFY2(section->isChecked(), s.section);
+      QCOMPARE(marked(*dialog, s.keyword), QString("True"));
+      section->iconButton()->click();
+      QVERIFY2(!section->isChecked(), s.section);
+    }
+    widget<NorCheckBoxButton>(*dialog, "chkButKmManagment")->iconButton()->click();
+    widget<NorCheckBoxButton>(*dialog, "chkButCvr")->iconButton()->click();
+    QCOMPARE(marked(*dialog, "cJobAccount"), QString("True"));
+    QCOMPARE(marked(*dialog, "cCovBut"), QString("True"));
+
+    widget<QRadioButton>(*dialog, "rdButQLVOn")->click();
+    for (const auto& s : sections) {
+      auto* section = widget<NorCheckBoxButton>(*dialog, s.section);
+      QVERIFY2(!section->isChecked() && !section->isEnabled(), s.section);
+      QCOMPARE(marked(*dialog, s.keyword), QString("False"));
+      section->iconButton()->click();
+      QVERIFY2(!section->isChecked(), s.section);
+    }
+    // Only the unverified connection blocks Apply, with its own mark.
+    QCOMPARE(page(*dialog)->markText(), QString("Server, Port, and Login user information must be filled out."));
+
+    widget<QRadioButton>(*dialog, "rdButQLVOff")->click();
+    for (const auto& s : sections) QVERIFY2(widget<NorCheckBoxButton>(*dialog, s.section)->isEnabled(), s.section);
+    QVERIFY(applyAllowed(*dialog));
+  }
+
   // The server field builds the URL from its parts; anything that would change the request
   // beyond host and port is refused.
   void addressesAreBuiltFromTheirParts() {
@@ -479,6 +723,7 @@ int runTests(int argc, char** argv) {
   qputenv("HOME", home);
   qputenv("XDG_RUNTIME_DIR", home);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("NORPANEL_FIRST_START_ANSWER", "Cancel");  // the first-start question never waits
   QApplication app(argc, argv);
   startPanelApplication(app, QString("en_US"));
   setPanelMessageHandler([](QMessageBox::Icon, const QString& title, const QString& text) {
@@ -512,6 +757,11 @@ int main(int argc, char** argv) {
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
   }
+  if (!window_test::addQueuesAsRoot(kPolicyWork, {{kPolicyQueue.toStdString(), PANEL_MODELS "/nvc4ps.ppd",
+                                                   {"Option17=DF200", "Option19=True", "Option18=HardDisk"}}})) {
+    fprintf(stderr, "cannot add the queue of the shipped model\n");
+    return 1;
+  }
   Servers set;
   try {
     set.ca = std::make_unique<network_testing::TestCa>();
@@ -521,6 +771,11 @@ int main(int argc, char** argv) {
     const auto self = selfSignedCertificate(*set.selfSignedDir);
     const std::map<std::string, std::string> replies = {
         {"ll_user", login_reply("{\"DriverAccess.Username\":\"ll_user\",\"DriverAccess.PasswordToken\":\"tok-panel\"}")},
+        {"pol_color", login_reply("{\"DriverAccess.PasswordToken\":\"tok-c\",\"JE.FullColorPrint\":\"ON\"}")},
+        {"pol_duplex", login_reply("{\"DriverAccess.PasswordToken\":\"tok-d\",\"DR.DuplexRestriction\":\"PV.On\"}")},
+        {"pol_dorezuva",
+         login_reply("{\"DriverAccess.PasswordToken\":\"tok-e\",\"DR.DorEzuvaRestriction\":\"PV.On\"}")},
+        {"pol_none", login_reply("{\"DriverAccess.PasswordToken\":\"tok-n\",\"JE.FullColorPrint\":\"OFF\"}")},
         {"bad_pass", "<?xml version=\"1.0\"?><string>INVALID_USER_NAME_OR_PASSWORD</string>"},
         {"html500", "<html><head><title>500 Internal Server Error</title></head><body>{ oops }</body></html>"},
         {"invalid", "invalid"},

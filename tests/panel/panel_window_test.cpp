@@ -885,6 +885,7 @@ int main(int argc, char** argv) {
     if (QByteArray(argv[i]) == "--suffix") suffix = QString::fromLocal8Bit(argv[i + 1]);
   }
   if (!screenshots.isEmpty()) {
+    qputenv("NORPANEL_FIRST_START_ANSWER", "Cancel");  // the first-start question never waits
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);

@@ -156,6 +156,8 @@ bool becomeNobody(const std::string& work, const std::string& dataRoot) {
   qputenv("HOME", home);
   qputenv("XDG_RUNTIME_DIR", home);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The first-start usage-data question is answered (Cancel: nothing written) instead of waiting.
+  qputenv("NORPANEL_FIRST_START_ANSWER", "Cancel");
   return true;
 }
 

@@ -528,6 +528,53 @@ TEST(PclProgram, TerminationMidPageEndsThePageAndTheJob) {
   EXPECT_EQ(job.trailer, "\033E" + kUel + "@PJL EOJ NAME=\"t\"\r\n@PJL RDYMSG DISPLAY=\"\"\r\n" + kUel);
 }
 
+TEST(PclProgram, TerminationMidGreyPageKeepsEveryPageInOrder) {
+  // 8-bit grey pages are dithered two at a time (one on a second thread): pages 1 and 2 whole,
+  // page 3 with 3 of its 8 rows, then the input stays open. The pages come out in order, each
+  // as the reference dithers it with the generator running on across pages.
+  const unsigned width = 64, height = 8;
+  pcltest::RasterStream s;
+  std::vector<std::vector<pcltest::Row>> pages;
+  for (int p = 0; p < 3; p++) {
+    auto h = pcltest::RasterStream::header(width, height, CUPS_CSPACE_K, 8, 1, 600);
+    h.cupsCompression = 2;
+    std::vector<pcltest::Row> rows;
+    for (unsigned y = 0; y < height; y++) {
+      pcltest::Row row(width);
+      for (unsigned x = 0; x < width; x++) row[x] = static_cast<uint8_t>((x * 4 + y * 16 + p * 40) % 256);
+      rows.push_back(row);
+    }
+    s.page(h, rows);
+    pages.push_back(rows);
+  }
+  const size_t cut = 4 + 3 * sizeof(cups_page_header2_t) + 2 * width * height + 3 * width;
+  harness::TempDir dir("norvik-pcl-term-grey");
+  harness::writeFile(dir.file("part.ras"), s.data.substr(0, cut));
+  auto r = harness::runProgram(
+      {"bash", "-c",
+       "mkfifo \"$2.fifo\"; ( cat \"$1\"; exec sleep 30 ) > \"$2.fifo\" & feeder=$!; "
+       "( exec -a RasQueue \"$0\" 21 nobody-xyz t 1 '' ) < \"$2.fifo\" > \"$2\" 2> \"$3\" & "
+       "pid=$!; sleep 2; kill -TERM $pid; wait $pid; status=$?; kill $feeder; echo $status",
+       kFilter, dir.file("part.ras"), dir.file("out"), dir.file("err")},
+      "", {{"PPD", ras_ppd()}}, 60);
+  EXPECT_EQ(r.out, "0\n") << harness::readFile(dir.file("err"));
+  auto job = pcltest::decode_pcl_job(harness::readFile(dir.file("out")));
+  EXPECT_EQ(job.error, "");
+  ASSERT_EQ(job.pages.size(), 3u);
+  srand(1);
+  for (size_t p = 0; p < 3; p++) {
+    pcltest::ReferenceDither dither(width);
+    // The cut page's rows after the third were never sent (the decoder fills them blank).
+    const unsigned sent = p < 2 ? height : 3;
+    ASSERT_EQ(job.pages[p].rows.size(), height) << "page " << p + 1;
+    for (unsigned y = 0; y < height; y++)
+      EXPECT_EQ(job.pages[p].rows[y], y < sent ? dither.row(pages[p][y].data(), y) : pcltest::Row(width / 8, 0))
+          << "page " << p + 1 << " row " << y;
+    EXPECT_EQ(job.pages[p].ending, "\f");
+  }
+  EXPECT_EQ(job.trailer.rfind("\033E" + kUel, 0), 0u);
+}
+
 TEST(PclProgram, PrintedThroughThePrivateScheduler) {
   harness::cupsServer();
   harness::TempDir out("norvik-pcl-jobs");

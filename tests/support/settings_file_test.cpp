@@ -2,6 +2,7 @@
 // that protects one user from another, and the two writers of the panel.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -290,6 +291,42 @@ TEST_F(UserFiles, WholeFileWriteReplacesTheFileAtomically) {
 
   // A directory that cannot be written keeps the old file.
   EXPECT_FALSE(write_printer_config("/nonexistent-dir/x.cfg", {{"A", "1"}}));
+}
+
+// A profile's header lines are written exactly: taken for key=value entries they became
+// "[Profile]=" and no profile was ever recognised again.
+TEST_F(UserFiles, ProfileHeaderLinesAreWrittenExactly) {
+  ASSERT_TRUE(write_profile_file(config_path(), {"[Profile]", "[Norvik C4 PS]", "ProfileDescription=a\\nb"},
+                                 {{"Duplex", "DuplexTumble"}}));
+  EXPECT_EQ(slurp(config_path()), "[Profile]\n[Norvik C4 PS]\nProfileDescription=a\\nb\nDuplex=DuplexTumble\n");
+  struct stat st;
+  ASSERT_EQ(stat(config_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // A header line with a line break would add a line of its own: nothing is written.
+  EXPECT_FALSE(write_profile_file(config_path(), {"[Profile]", "[x]\nDuplex=None"}, {}));
+  EXPECT_EQ(slurp(config_path()), "[Profile]\n[Norvik C4 PS]\nProfileDescription=a\\nb\nDuplex=DuplexTumble\n");
+}
+
+// The write of a renamed profile never replaces what has the new name, a link included.
+TEST_F(UserFiles, NewFileWriteNeverReplaces) {
+  const std::string fresh = dir_ + "/" + printer_ + "-new.cfg";
+  const std::string target = dir_ + "/" + printer_ + "-target";
+  unlink(fresh.c_str());
+  ASSERT_TRUE(write_new_user_file(fresh, "[Profile]\nA=1\n"));
+  EXPECT_EQ(slurp(fresh), "[Profile]\nA=1\n");
+  EXPECT_FALSE(write_new_user_file(fresh, "B=2\n"));
+  EXPECT_EQ(slurp(fresh), "[Profile]\nA=1\n");
+  unlink(fresh.c_str());
+  ASSERT_EQ(symlink(target.c_str(), fresh.c_str()), 0);
+  EXPECT_FALSE(write_new_user_file(fresh, "B=2\n"));
+  EXPECT_NE(access(target.c_str(), F_OK), 0);
+  unlink(fresh.c_str());
+  // No temporary file is left behind.
+  DIR* dir = opendir(dir_.c_str());
+  ASSERT_NE(dir, nullptr);
+  for (struct dirent* e; (e = readdir(dir));)
+    EXPECT_EQ(std::string(e->d_name).find(printer_ + "-new"), std::string::npos) << e->d_name;
+  closedir(dir);
 }
 
 }  // namespace

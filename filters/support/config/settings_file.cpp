@@ -190,6 +190,47 @@ bool write_printer_config(const std::string& path, const SettingEntries& entries
   return false;
 }
 
+bool write_profile_file(const std::string& path, const std::vector<std::string>& header,
+                        const SettingEntries& entries) {
+  std::string text;
+  for (const std::string& line : header) {
+    if (line.find_first_of("\n\r") != std::string::npos) return false;
+    text += line + "\n";
+  }
+  text += printer_config_text(entries);
+  Fd dir(open_own_directory(path));
+  if (!dir.ok()) return false;
+  const std::string name = path_name(path);
+  for (int attempt = 0; attempt < 10; attempt++) {
+    if (replace_file_at(dir.get(), name + "." + random_hex(3), name, text, true)) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool write_new_user_file(const std::string& path, const std::string& text) {
+  Fd dir(open_own_directory(path));
+  if (!dir.ok()) return false;
+  const std::string name = path_name(path);
+  for (int attempt = 0; attempt < 10; attempt++) {
+    const std::string temp = name + "." + random_hex(3);
+    Fd fd(openat(dir.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0640));
+    if (!fd.ok()) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    bool ok = fchmod(fd.get(), 0640) == 0 && write_all(fd.get(), text) && fsync(fd.get()) == 0;
+    // A hard link fails when the name exists (unlike rename, which would replace it); the
+    // temporary name then goes, leaving the new name as the only one.
+    ok = ok && linkat(dir.get(), temp.c_str(), dir.get(), name.c_str(), 0) == 0;
+    const int saved = errno;
+    unlinkat(dir.get(), temp.c_str(), 0);
+    errno = saved;
+    return ok;
+  }
+  return false;
+}
+
 bool update_settings_keys(const std::string& settings_path, const SettingEntries& entries) {
   Fd dir(open_own_directory(settings_path));
   if (!dir.ok()) return false;

@@ -50,6 +50,18 @@ std::string printer_config_text(const SettingEntries& entries);
 // a crash never leaves the user without a file. Returns false when nothing could be written.
 bool write_printer_config(const std::string& path, const SettingEntries& entries);
 
+// Whole-file write of a profile: the `header` lines exactly as given ("[Profile]", "[<model>]",
+// "ProfileDescription=..."), then every entry as in a printer configuration file. A header line
+// holding a line break is refused (nothing is written), so the header always stays the lines it
+// was. Same temporary-file-and-rename rule as write_printer_config.
+bool write_profile_file(const std::string& path, const std::vector<std::string>& header,
+                        const SettingEntries& entries);
+
+// Writes `text` as the new file `path` (mode 0640, in the running account's own directory):
+// a temporary file renamed into place only when no entry of that name exists, so an existing
+// file is never replaced. False, writing nothing, when the name is taken or the write fails.
+bool write_new_user_file(const std::string& path, const std::string& text);
+
 // Keyed update of a Settings file: copies every line to "Settings_tmp" in the same directory,
 // replacing the lines of `key` by key=value (or appending it when there was none), then renames
 // the copy over the file. Fails, writing nothing, when the file cannot be read or the copy

@@ -24,8 +24,62 @@
         <translation>Legal notices</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Data collection</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdEntryDialog</name>
+    <message>
+        <source>Account ID:</source>
+        <translation>Account ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>New Account ID</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Edit Account ID</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Account ID List</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Account ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Account ID Error</translation>
     </message>
 </context>
 <context>
@@ -334,6 +388,18 @@
 </context>
 <context>
     <name>JobTab</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Account ID List</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>This Account ID already exists.</translation>
+    </message>
+    <message>
+        <source>The description must be at most 31 characters long.</source>
+        <translation>The description must be at most 31 characters long.</translation>
+    </message>
     <message>
         <source>Access code must be 4 numbers in length.</source>
         <translation>Access code must be 4 numbers in length.</translation>
@@ -708,6 +774,18 @@ Reloading list now.</translation>
         <source>About Norvik Print Panel</source>
         <translation>About Norvik Print Panel</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Save Profile</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWriter</name>
@@ -753,6 +831,13 @@ Reloading list now.</translation>
     <message>
         <source>The settings file %1 cannot be written.</source>
         <translation>The settings file %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSession</name>
+    <message>
+        <source>The settings file %1 holds a profile, so this printer's settings cannot be stored there. Rename or delete the profile %2, then apply again.</source>
+        <translation>The settings file %1 holds a profile, so this printer's settings cannot be stored there. Rename or delete the profile %2, then apply again.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +921,337 @@ Reloading list now.</translation>
     <message>
         <source>Your &amp;password (for sudo):</source>
         <translation>Your &amp;password (for sudo):</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDetails</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Collate</translation>
+    </message>
+    <message>
+        <source>Media type</source>
+        <translation>Media type</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finishing</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Separation</translation>
+    </message>
+    <message>
+        <source>Folding mode</source>
+        <translation>Folding mode</translation>
+    </message>
+    <message>
+        <source>Folding side</source>
+        <translation>Folding side</translation>
+    </message>
+    <message>
+        <source>Folding direction</source>
+        <translation>Folding direction</translation>
+    </message>
+    <message>
+        <source>Folding method</source>
+        <translation>Folding method</translation>
+    </message>
+    <message>
+        <source>Staple</source>
+        <translation>Staple</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Staple method</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Punch</translation>
+    </message>
+    <message>
+        <source>Imaging</source>
+        <translation>Imaging</translation>
+    </message>
+    <message>
+        <source>Print grays with black toner</source>
+        <translation>Print grays with black toner</translation>
+    </message>
+    <message>
+        <source>CIE optimization</source>
+        <translation>CIE optimization</translation>
+    </message>
+    <message>
+        <source>Halftone screen</source>
+        <translation>Halftone screen</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>DorEzuva</source>
+        <translation>DorEzuva</translation>
+    </message>
+    <message>
+        <source>HSL/Color Balance</source>
+        <translation>HSL/Color Balance</translation>
+    </message>
+    <message>
+        <source>Color adjustment</source>
+        <translation>Color adjustment</translation>
+    </message>
+    <message>
+        <source>Monochrome adjustment</source>
+        <translation>Monochrome adjustment</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>Color reproduction</source>
+        <translation>Color reproduction</translation>
+    </message>
+    <message>
+        <source>Color conversion</source>
+        <translation>Color conversion</translation>
+    </message>
+    <message>
+        <source>KIR</source>
+        <translation>KIR</translation>
+    </message>
+    <message>
+        <source>Gloss mode</source>
+        <translation>Gloss mode</translation>
+    </message>
+    <message>
+        <source>Trapping</source>
+        <translation>Trapping</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation>Job settings</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Job accounting</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Job name</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Job e-mail notification</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Private print</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Custom box</translation>
+    </message>
+    <message>
+        <source>Custom watermark</source>
+        <translation>Custom watermark</translation>
+    </message>
+    <message>
+        <source>Black &amp; white</source>
+        <translation>Black &amp; white</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Select profile:</source>
+        <translation>Select profile:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Save Profiles</translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <translation>Factory Default</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>The profile %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be deleted.</source>
+        <translation>The profile %1 cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditDialog</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Edit Profile</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>The name %1 is used by another settings file.</source>
+        <translation>The name %1 is used by another settings file.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be written.</source>
+        <translation>The profile %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>The profile %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already in use.</source>
+        <translation>The name %1 is already in use.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be removed.</source>
+        <translation>The profile %1 cannot be removed.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Save Profile</translation>
+    </message>
+    <message>
+        <source>This name is reserved</source>
+        <translation>This name is reserved</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name</source>
+        <translation>You must enter a profile name</translation>
+    </message>
+    <message>
+        <source>A profile named %1 already exists. Do you want to replace it?</source>
+        <translation>A profile named %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>The profile could not be added. A maximum profile count of 25 has been reached.</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1362,88 @@ Reloading list now.</translation>
     <message>
         <source>Conflict</source>
         <translation>Conflict</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Data Collection</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>We ask you to help improve our application and/or products by providing usage information.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>The application DOES NOT collect any personal data.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Regarding data collection, please read the PRIVACY POLICY as follows.</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY
+
+When you agree, the printer driver sends a short anonymous report for each of your print jobs: the printer model, the document format, and whether two-sided printing, colour, DorEzuva, stapling, punching, job accounting and user login were used, together with the language setting of your session and a random number kept for you on this computer.
+
+It never sends your name, your documents or their titles, passwords, account IDs or addresses.
+
+Reports go only to the collection service your administrator has set up; without one, nothing is sent. Printing never depends on them.
+
+You can change your answer at any time with "norpanel --telemetry True" or "norpanel --telemetry False".</source>
+        <translation>PRIVACY POLICY
+
+When you agree, the printer driver sends a short anonymous report for each of your print jobs: the printer model, the document format, and whether two-sided printing, colour, DorEzuva, stapling, punching, job accounting and user login were used, together with the language setting of your session and a random number kept for you on this computer.
+
+It never sends your name, your documents or their titles, passwords, account IDs or addresses.
+
+Reports go only to the collection service your administrator has set up; without one, nothing is sent. Printing never depends on them.
+
+You can change your answer at any time with "norpanel --telemetry True" or "norpanel --telemetry False".</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Yes, I want to help improve your products</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>No, I do not wish to take part in this feature</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Your answer cannot be saved in %1.</source>
+        <translation>Your answer cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginTab</name>
+    <message>
+        <source>User Login</source>
+        <translation>User Login</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Login user name</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Login password</translation>
     </message>
 </context>
 <context>

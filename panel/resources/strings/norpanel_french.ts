@@ -24,8 +24,62 @@
         <translation>Mentions légales</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdEntryDialog</name>
+    <message>
+        <source>Account ID:</source>
+        <translation>ID de compte :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nouvel ID de compte</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Modifier l'ID de compte</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Liste des ID de compte</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de compte</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Erreur d'ID de compte</translation>
     </message>
 </context>
 <context>
@@ -334,6 +388,18 @@
 </context>
 <context>
     <name>JobTab</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Liste des ID de compte</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Cet ID de compte existe déjà.</translation>
+    </message>
+    <message>
+        <source>The description must be at most 31 characters long.</source>
+        <translation>La description doit comporter 31 caractères au plus.</translation>
+    </message>
     <message>
         <source>Access code must be 4 numbers in length.</source>
         <translation>Le code d'accès doit comporter 4 chiffres.</translation>
@@ -708,6 +774,18 @@ Rechargement de la liste.</translation>
         <source>About Norvik Print Panel</source>
         <translation>À propos du panneau d'impression Norvik</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWriter</name>
@@ -753,6 +831,13 @@ Rechargement de la liste.</translation>
     <message>
         <source>The settings file %1 cannot be written.</source>
         <translation>Le fichier de paramètres %1 ne peut pas être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSession</name>
+    <message>
+        <source>The settings file %1 holds a profile, so this printer's settings cannot be stored there. Rename or delete the profile %2, then apply again.</source>
+        <translation>Le fichier de paramètres %1 contient un profil ; les paramètres de cette imprimante ne peuvent pas y être enregistrés. Renommez ou supprimez le profil %2, puis appliquez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +921,337 @@ Rechargement de la liste.</translation>
     <message>
         <source>Your &amp;password (for sudo):</source>
         <translation>Votre &amp;mot de passe (pour sudo) :</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDetails</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Recto verso</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>Media type</source>
+        <translation>Type de support</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Format d'impression</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Livret</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Finition</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Séparation</translation>
+    </message>
+    <message>
+        <source>Folding mode</source>
+        <translation>Mode de pliage</translation>
+    </message>
+    <message>
+        <source>Folding side</source>
+        <translation>Côté de pliage</translation>
+    </message>
+    <message>
+        <source>Folding direction</source>
+        <translation>Sens de pliage</translation>
+    </message>
+    <message>
+        <source>Folding method</source>
+        <translation>Méthode de pliage</translation>
+    </message>
+    <message>
+        <source>Staple</source>
+        <translation>Agrafage</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Méthode d'agrafage</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>Imaging</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Print grays with black toner</source>
+        <translation>Imprimer les gris avec le toner noir</translation>
+    </message>
+    <message>
+        <source>CIE optimization</source>
+        <translation>Optimisation CIE</translation>
+    </message>
+    <message>
+        <source>Halftone screen</source>
+        <translation>Trame de demi-teinte</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>DorEzuva</source>
+        <translation>DorEzuva</translation>
+    </message>
+    <message>
+        <source>HSL/Color Balance</source>
+        <translation>TSL/Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Color adjustment</source>
+        <translation>Réglage des couleurs</translation>
+    </message>
+    <message>
+        <source>Monochrome adjustment</source>
+        <translation>Réglage monochrome</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Mode couleur</translation>
+    </message>
+    <message>
+        <source>Color reproduction</source>
+        <translation>Reproduction des couleurs</translation>
+    </message>
+    <message>
+        <source>Color conversion</source>
+        <translation>Conversion des couleurs</translation>
+    </message>
+    <message>
+        <source>KIR</source>
+        <translation>KIR</translation>
+    </message>
+    <message>
+        <source>Gloss mode</source>
+        <translation>Mode brillant</translation>
+    </message>
+    <message>
+        <source>Trapping</source>
+        <translation>Recouvrement</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation>Paramètres du travail</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Comptabilité des travaux</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Nom du travail</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Notification du travail par e-mail</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impression privée</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Boîte personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom watermark</source>
+        <translation>Filigrane personnalisé</translation>
+    </message>
+    <message>
+        <source>Black &amp; white</source>
+        <translation>Noir et blanc</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Select profile:</source>
+        <translation>Sélectionnez un profil :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Enregistrer les profils</translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <translation>Paramètres du fabricant</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>Le profil %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be deleted.</source>
+        <translation>Le profil %1 ne peut pas être supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditDialog</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Modifier le profil</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>The name %1 is used by another settings file.</source>
+        <translation>Le nom %1 est utilisé par un autre fichier de paramètres.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be written.</source>
+        <translation>Le profil %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>Le profil %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already in use.</source>
+        <translation>Le nom %1 est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be removed.</source>
+        <translation>Le profil %1 ne peut pas être supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>This name is reserved</source>
+        <translation>Ce nom est réservé</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name</source>
+        <translation>Vous devez saisir un nom de profil</translation>
+    </message>
+    <message>
+        <source>A profile named %1 already exists. Do you want to replace it?</source>
+        <translation>Un profil nommé %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Le profil n'a pas pu être ajouté. Le nombre maximal de 25 profils est atteint.</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1362,88 @@ Rechargement de la liste.</translation>
     <message>
         <source>Conflict</source>
         <translation>Conflit</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Collecte de données</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Nous vous demandons de nous aider à améliorer notre application et/ou nos produits en fournissant des informations d'utilisation.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>L'application NE collecte AUCUNE donnée personnelle.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Concernant la collecte de données, veuillez lire la POLITIQUE DE CONFIDENTIALITÉ ci-dessous.</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY
+
+When you agree, the printer driver sends a short anonymous report for each of your print jobs: the printer model, the document format, and whether two-sided printing, colour, DorEzuva, stapling, punching, job accounting and user login were used, together with the language setting of your session and a random number kept for you on this computer.
+
+It never sends your name, your documents or their titles, passwords, account IDs or addresses.
+
+Reports go only to the collection service your administrator has set up; without one, nothing is sent. Printing never depends on them.
+
+You can change your answer at any time with "norpanel --telemetry True" or "norpanel --telemetry False".</source>
+        <translation>POLITIQUE DE CONFIDENTIALITÉ
+
+Si vous acceptez, le pilote d'imprimante envoie pour chacun de vos travaux d'impression un court rapport anonyme : le modèle d'imprimante, le format du document et l'utilisation ou non de l'impression recto verso, de la couleur, de DorEzuva, de l'agrafage, de la perforation, de la comptabilité des travaux et de la connexion utilisateur, avec le réglage de langue de votre session et un nombre aléatoire conservé pour vous sur cet ordinateur.
+
+Il n'envoie jamais votre nom, vos documents ni leurs titres, vos mots de passe, codes de compte ou adresses.
+
+Les rapports ne vont qu'au service de collecte configuré par votre administrateur ; sans lui, rien n'est envoyé. L'impression n'en dépend jamais.
+
+Vous pouvez changer votre réponse à tout moment avec « norpanel --telemetry True » ou « norpanel --telemetry False ».</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Oui, je veux aider à améliorer vos produits</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Non, je ne souhaite pas participer à cette fonction</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Your answer cannot be saved in %1.</source>
+        <translation>Votre réponse ne peut pas être enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginTab</name>
+    <message>
+        <source>User Login</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Connexion utilisateur</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nom d'utilisateur de connexion</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Mot de passe de connexion</translation>
     </message>
 </context>
 <context>

@@ -24,8 +24,62 @@
         <translation>Rechtliche Hinweise</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdEntryDialog</name>
+    <message>
+        <source>Account ID:</source>
+        <translation>Konto-ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Neue Konto-ID</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Konto-ID bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Konto-ID-Liste</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>Konto-ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Fehler bei der Konto-ID</translation>
     </message>
 </context>
 <context>
@@ -334,6 +388,18 @@
 </context>
 <context>
     <name>JobTab</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Konto-ID-Liste</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Diese Konto-ID ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The description must be at most 31 characters long.</source>
+        <translation>Die Beschreibung darf höchstens 31 Zeichen lang sein.</translation>
+    </message>
     <message>
         <source>Access code must be 4 numbers in length.</source>
         <translation>Der Zugangscode muss aus 4 Ziffern bestehen.</translation>
@@ -708,6 +774,18 @@ Die Liste wird neu geladen.</translation>
         <source>About Norvik Print Panel</source>
         <translation>Über Norvik Druckpanel</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWriter</name>
@@ -753,6 +831,13 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>The settings file %1 cannot be written.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSession</name>
+    <message>
+        <source>The settings file %1 holds a profile, so this printer's settings cannot be stored there. Rename or delete the profile %2, then apply again.</source>
+        <translation>Die Einstellungsdatei %1 enthält ein Profil, daher können die Einstellungen dieses Druckers dort nicht gespeichert werden. Benennen Sie das Profil %2 um oder löschen Sie es, und übernehmen Sie dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +921,337 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Your &amp;password (for sudo):</source>
         <translation>Ihr &amp;Kennwort (für sudo):</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDetails</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Papierzufuhr</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ausgabefach</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Media type</source>
+        <translation>Medientyp</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Druckformat</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Endverarbeitung</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Trennung</translation>
+    </message>
+    <message>
+        <source>Folding mode</source>
+        <translation>Falzmodus</translation>
+    </message>
+    <message>
+        <source>Folding side</source>
+        <translation>Falzseite</translation>
+    </message>
+    <message>
+        <source>Folding direction</source>
+        <translation>Falzrichtung</translation>
+    </message>
+    <message>
+        <source>Folding method</source>
+        <translation>Falzverfahren</translation>
+    </message>
+    <message>
+        <source>Staple</source>
+        <translation>Heften</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Heftverfahren</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Lochen</translation>
+    </message>
+    <message>
+        <source>Imaging</source>
+        <translation>Bildverarbeitung</translation>
+    </message>
+    <message>
+        <source>Print grays with black toner</source>
+        <translation>Grautöne mit schwarzem Toner drucken</translation>
+    </message>
+    <message>
+        <source>CIE optimization</source>
+        <translation>CIE-Optimierung</translation>
+    </message>
+    <message>
+        <source>Halftone screen</source>
+        <translation>Halbtonraster</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>DorEzuva</source>
+        <translation>DorEzuva</translation>
+    </message>
+    <message>
+        <source>HSL/Color Balance</source>
+        <translation>HSL/Farbbalance</translation>
+    </message>
+    <message>
+        <source>Color adjustment</source>
+        <translation>Farbanpassung</translation>
+    </message>
+    <message>
+        <source>Monochrome adjustment</source>
+        <translation>Monochrom-Anpassung</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Color reproduction</source>
+        <translation>Farbwiedergabe</translation>
+    </message>
+    <message>
+        <source>Color conversion</source>
+        <translation>Farbkonvertierung</translation>
+    </message>
+    <message>
+        <source>KIR</source>
+        <translation>KIR</translation>
+    </message>
+    <message>
+        <source>Gloss mode</source>
+        <translation>Glanzmodus</translation>
+    </message>
+    <message>
+        <source>Trapping</source>
+        <translation>Überfüllung</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Benutzeranmeldung</translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation>Auftragseinstellungen</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Auftragskostenstelle</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Auftragsname</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>E-Mail-Benachrichtigung zum Auftrag</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Privater Druck</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Benutzerdefinierte Box</translation>
+    </message>
+    <message>
+        <source>Custom watermark</source>
+        <translation>Benutzerdefiniertes Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Black &amp; white</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Select profile:</source>
+        <translation>Profil auswählen:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Profile speichern</translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <translation>Werkseinstellung</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>Das Profil %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be deleted.</source>
+        <translation>Das Profil %1 kann nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditDialog</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>The name %1 is used by another settings file.</source>
+        <translation>Der Name %1 wird von einer anderen Einstellungsdatei verwendet.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be written.</source>
+        <translation>Das Profil %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>Das Profil %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already in use.</source>
+        <translation>Der Name %1 wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be removed.</source>
+        <translation>Das Profil %1 kann nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>This name is reserved</source>
+        <translation>Dieser Name ist reserviert</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name</source>
+        <translation>Sie müssen einen Profilnamen eingeben</translation>
+    </message>
+    <message>
+        <source>A profile named %1 already exists. Do you want to replace it?</source>
+        <translation>Ein Profil namens %1 ist bereits vorhanden. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Das Profil konnte nicht hinzugefügt werden. Die Höchstzahl von 25 Profilen ist erreicht.</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1362,88 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Conflict</source>
         <translation>Konflikt</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Datenerfassung</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Wir bitten Sie, uns durch Nutzungsinformationen bei der Verbesserung unserer Anwendung und/oder Produkte zu helfen.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>Die Anwendung erfasst KEINE personenbezogenen Daten.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Lesen Sie zur Datenerfassung bitte die folgende DATENSCHUTZERKLÄRUNG.</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY
+
+When you agree, the printer driver sends a short anonymous report for each of your print jobs: the printer model, the document format, and whether two-sided printing, colour, DorEzuva, stapling, punching, job accounting and user login were used, together with the language setting of your session and a random number kept for you on this computer.
+
+It never sends your name, your documents or their titles, passwords, account IDs or addresses.
+
+Reports go only to the collection service your administrator has set up; without one, nothing is sent. Printing never depends on them.
+
+You can change your answer at any time with "norpanel --telemetry True" or "norpanel --telemetry False".</source>
+        <translation>DATENSCHUTZERKLÄRUNG
+
+Wenn Sie zustimmen, sendet der Druckertreiber zu jedem Ihrer Druckaufträge einen kurzen anonymen Bericht: das Druckermodell, das Dokumentformat und ob beidseitiger Druck, Farbe, DorEzuva, Heften, Lochen, Auftragskostenstelle und Benutzeranmeldung verwendet wurden, dazu die Spracheinstellung Ihrer Sitzung und eine Zufallszahl, die auf diesem Computer für Sie aufbewahrt wird.
+
+Ihr Name, Ihre Dokumente und deren Titel, Kennwörter, Kostenstellen-IDs oder Adressen werden nie gesendet.
+
+Die Berichte gehen nur an den Erfassungsdienst, den Ihr Administrator eingerichtet hat; ohne ihn wird nichts gesendet. Das Drucken hängt nie davon ab.
+
+Sie können Ihre Antwort jederzeit mit „norpanel --telemetry True“ oder „norpanel --telemetry False“ ändern.</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Ja, ich möchte helfen, Ihre Produkte zu verbessern</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Nein, ich möchte an dieser Funktion nicht teilnehmen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Your answer cannot be saved in %1.</source>
+        <translation>Ihre Antwort kann nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginTab</name>
+    <message>
+        <source>User Login</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Benutzeranmeldung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Anmeldekennwort</translation>
     </message>
 </context>
 <context>

@@ -24,8 +24,62 @@
         <translation>Avisos legais</translation>
     </message>
     <message>
+        <source>Data collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdEntryDialog</name>
+    <message>
+        <source>Account ID:</source>
+        <translation>ID de conta:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Novo ID de conta</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Editar ID de conta</translation>
+    </message>
+</context>
+<context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Lista de IDs de conta</translation>
+    </message>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de conta</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Erro de ID de conta</translation>
     </message>
 </context>
 <context>
@@ -334,6 +388,18 @@
 </context>
 <context>
     <name>JobTab</name>
+    <message>
+        <source>Account ID List</source>
+        <translation>Lista de IDs de conta</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Este ID de conta já existe.</translation>
+    </message>
+    <message>
+        <source>The description must be at most 31 characters long.</source>
+        <translation>A descrição deve ter no máximo 31 caracteres.</translation>
+    </message>
     <message>
         <source>Access code must be 4 numbers in length.</source>
         <translation>O código de acesso deve ter 4 números.</translation>
@@ -708,6 +774,18 @@ A recarregar a lista.</translation>
         <source>About Norvik Print Panel</source>
         <translation>Acerca do painel de impressão Norvik</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
 </context>
 <context>
     <name>OptionsWriter</name>
@@ -753,6 +831,13 @@ A recarregar a lista.</translation>
     <message>
         <source>The settings file %1 cannot be written.</source>
         <translation>Não é possível escrever o ficheiro de definições %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSession</name>
+    <message>
+        <source>The settings file %1 holds a profile, so this printer's settings cannot be stored there. Rename or delete the profile %2, then apply again.</source>
+        <translation>O ficheiro de definições %1 contém um perfil, por isso as definições desta impressora não podem ser guardadas nele. Mude o nome ou elimine o perfil %2 e aplique novamente.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +921,337 @@ A recarregar a lista.</translation>
     <message>
         <source>Your &amp;password (for sudo):</source>
         <translation>A sua &amp;palavra-passe (para sudo):</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDetails</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Frente e verso</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Media type</source>
+        <translation>Tipo de papel</translation>
+    </message>
+    <message>
+        <source>Print size</source>
+        <translation>Tamanho de impressão</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Livreto</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <translation>Acabamento</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <source>Separation</source>
+        <translation>Separação</translation>
+    </message>
+    <message>
+        <source>Folding mode</source>
+        <translation>Modo de dobragem</translation>
+    </message>
+    <message>
+        <source>Folding side</source>
+        <translation>Lado de dobragem</translation>
+    </message>
+    <message>
+        <source>Folding direction</source>
+        <translation>Direção de dobragem</translation>
+    </message>
+    <message>
+        <source>Folding method</source>
+        <translation>Método de dobragem</translation>
+    </message>
+    <message>
+        <source>Staple</source>
+        <translation>Agrafar</translation>
+    </message>
+    <message>
+        <source>Staple method</source>
+        <translation>Método de agrafamento</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Perfuração</translation>
+    </message>
+    <message>
+        <source>Imaging</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Print grays with black toner</source>
+        <translation>Imprimir cinzentos com toner preto</translation>
+    </message>
+    <message>
+        <source>CIE optimization</source>
+        <translation>Otimização CIE</translation>
+    </message>
+    <message>
+        <source>Halftone screen</source>
+        <translation>Retícula de meio-tom</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>DorEzuva</source>
+        <translation>DorEzuva</translation>
+    </message>
+    <message>
+        <source>HSL/Color Balance</source>
+        <translation>HSL/Equilíbrio de cor</translation>
+    </message>
+    <message>
+        <source>Color adjustment</source>
+        <translation>Ajuste de cor</translation>
+    </message>
+    <message>
+        <source>Monochrome adjustment</source>
+        <translation>Ajuste monocromático</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Modo de cor</translation>
+    </message>
+    <message>
+        <source>Color reproduction</source>
+        <translation>Reprodução de cor</translation>
+    </message>
+    <message>
+        <source>Color conversion</source>
+        <translation>Conversão de cor</translation>
+    </message>
+    <message>
+        <source>KIR</source>
+        <translation>KIR</translation>
+    </message>
+    <message>
+        <source>Gloss mode</source>
+        <translation>Modo brilhante</translation>
+    </message>
+    <message>
+        <source>Trapping</source>
+        <translation>Trapping</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Início de sessão</translation>
+    </message>
+    <message>
+        <source>Job settings</source>
+        <translation>Definições do trabalho</translation>
+    </message>
+    <message>
+        <source>Job accounting</source>
+        <translation>Contabilidade de trabalhos</translation>
+    </message>
+    <message>
+        <source>Job name</source>
+        <translation>Nome do trabalho</translation>
+    </message>
+    <message>
+        <source>Job e-mail notification</source>
+        <translation>Notificação do trabalho por e-mail</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Marca de água</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Private print</source>
+        <translation>Impressão privada</translation>
+    </message>
+    <message>
+        <source>Custom box</source>
+        <translation>Caixa personalizada</translation>
+    </message>
+    <message>
+        <source>Custom watermark</source>
+        <translation>Marca de água personalizada</translation>
+    </message>
+    <message>
+        <source>Black &amp; white</source>
+        <translation>Preto e branco</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Select profile:</source>
+        <translation>Selecione o perfil:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalhe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Guardar perfis</translation>
+    </message>
+    <message>
+        <source>Factory Default</source>
+        <translation>Padrão de fábrica</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>Não é possível ler o perfil %1.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be deleted.</source>
+        <translation>Não é possível eliminar o perfil %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditDialog</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Editar perfil</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>The name %1 is used by another settings file.</source>
+        <translation>O nome %1 é usado por outro ficheiro de definições.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be written.</source>
+        <translation>Não é possível escrever o perfil %1.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be read.</source>
+        <translation>Não é possível ler o perfil %1.</translation>
+    </message>
+    <message>
+        <source>The name %1 is already in use.</source>
+        <translation>O nome %1 já está a ser usado.</translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be removed.</source>
+        <translation>Não é possível remover o perfil %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaveDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>This name is reserved</source>
+        <translation>Este nome está reservado</translation>
+    </message>
+    <message>
+        <source>You must enter a profile name</source>
+        <translation>Tem de introduzir um nome de perfil</translation>
+    </message>
+    <message>
+        <source>A profile named %1 already exists. Do you want to replace it?</source>
+        <translation>Já existe um perfil com o nome %1. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The profile could not be added. A maximum profile count of 25 has been reached.</source>
+        <translation>Não foi possível adicionar o perfil. Foi atingido o número máximo de 25 perfis.</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1362,88 @@ A recarregar a lista.</translation>
     <message>
         <source>Conflict</source>
         <translation>Conflito</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryDialog</name>
+    <message>
+        <source>Data Collection</source>
+        <translation>Recolha de dados</translation>
+    </message>
+    <message>
+        <source>We ask you to help improve our application and/or products by providing usage information.</source>
+        <translation>Pedimos-lhe que nos ajude a melhorar a nossa aplicação e/ou os nossos produtos fornecendo informações de utilização.</translation>
+    </message>
+    <message>
+        <source>The application DOES NOT collect any personal data.</source>
+        <translation>A aplicação NÃO recolhe quaisquer dados pessoais.</translation>
+    </message>
+    <message>
+        <source>Regarding data collection, please read the PRIVACY POLICY as follows.</source>
+        <translation>Relativamente à recolha de dados, leia a POLÍTICA DE PRIVACIDADE seguinte.</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY
+
+When you agree, the printer driver sends a short anonymous report for each of your print jobs: the printer model, the document format, and whether two-sided printing, colour, DorEzuva, stapling, punching, job accounting and user login were used, together with the language setting of your session and a random number kept for you on this computer.
+
+It never sends your name, your documents or their titles, passwords, account IDs or addresses.
+
+Reports go only to the collection service your administrator has set up; without one, nothing is sent. Printing never depends on them.
+
+You can change your answer at any time with "norpanel --telemetry True" or "norpanel --telemetry False".</source>
+        <translation>POLÍTICA DE PRIVACIDADE
+
+Se concordar, o controlador da impressora envia para cada um dos seus trabalhos de impressão um breve relatório anónimo: o modelo da impressora, o formato do documento e se foram usados impressão frente e verso, cor, DorEzuva, agrafar, perfurar, contabilidade de trabalhos e início de sessão, juntamente com a definição de idioma da sua sessão e um número aleatório guardado para si neste computador.
+
+Nunca envia o seu nome, os seus documentos ou os respetivos títulos, palavras-passe, IDs de conta ou endereços.
+
+Os relatórios vão apenas para o serviço de recolha configurado pelo seu administrador; sem ele, nada é enviado. A impressão nunca depende deles.
+
+Pode alterar a sua resposta em qualquer momento com "norpanel --telemetry True" ou "norpanel --telemetry False".</translation>
+    </message>
+    <message>
+        <source>Yes, I want to help improve your products</source>
+        <translation>Sim, quero ajudar a melhorar os vossos produtos</translation>
+    </message>
+    <message>
+        <source>No, I do not wish to take part in this feature</source>
+        <translation>Não, não pretendo participar nesta funcionalidade</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Your answer cannot be saved in %1.</source>
+        <translation>Não é possível guardar a sua resposta em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginTab</name>
+    <message>
+        <source>User Login</source>
+        <translation>Início de sessão</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>Início de sessão</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Login user name</source>
+        <translation>Nome de utilizador de início de sessão</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Palavra-passe de início de sessão</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@ TABLE = {
         "© 2026 Norvik driver team. Licencia Apache 2.0."),
     (A, "Legal notices"): ("Mentions légales", "Rechtliche Hinweise", "Note legali", "Avisos legais",
                            "Avisos legales"),
+    (A, "Data collection"): ("Collecte de données", "Datenerfassung", "Raccolta dati", "Recolha de dados",
+                             "Recopilación de datos"),
     (A, "Close"): ("Fermer", "Schließen", "Chiudi", "Fechar", "Cerrar"),
     (L, "Legal Notices"): ("Mentions légales", "Rechtliche Hinweise", "Note legali", "Avisos legais",
                            "Avisos legales"),

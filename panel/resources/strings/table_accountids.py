@@ -1,0 +1,37 @@
+# Texts of the Job page's account ID list and its entry dialog.
+# (context, source): (French, German, Italian, Portuguese, Spanish)
+TABLE = {
+    ("JobTab", "Account ID List"): ("Liste des ID de compte", "Konto-ID-Liste", "Elenco ID account",
+                                    "Lista de IDs de conta", "Lista de ID de cuenta"),
+    ("JobTab", "This Account ID already exists."): (
+        "Cet ID de compte existe déjà.", "Diese Konto-ID ist bereits vorhanden.",
+        "Questo ID account esiste già.", "Este ID de conta já existe.", "Este ID de cuenta ya existe."),
+    ("JobTab", "The description must be at most 31 characters long."): (
+        "La description doit comporter 31 caractères au plus.",
+        "Die Beschreibung darf höchstens 31 Zeichen lang sein.",
+        "La descrizione deve essere lunga al massimo 31 caratteri.",
+        "A descrição deve ter no máximo 31 caracteres.",
+        "La descripción debe tener 31 caracteres como máximo."),
+    ("AccountIdListDialog", "Account ID List"): ("Liste des ID de compte", "Konto-ID-Liste",
+                                                 "Elenco ID account", "Lista de IDs de conta",
+                                                 "Lista de ID de cuenta"),
+    ("AccountIdListDialog", "Account ID"): ("ID de compte", "Konto-ID", "ID account", "ID de conta",
+                                            "ID de cuenta"),
+    ("AccountIdListDialog", "Description"): ("Description", "Beschreibung", "Descrizione", "Descrição",
+                                             "Descripción"),
+    ("AccountIdListDialog", "New"): ("Nouveau", "Neu", "Nuovo", "Novo", "Nuevo"),
+    ("AccountIdListDialog", "Edit"): ("Modifier", "Bearbeiten", "Modifica", "Editar", "Editar"),
+    ("AccountIdListDialog", "Delete"): ("Supprimer", "Löschen", "Elimina", "Eliminar", "Eliminar"),
+    ("AccountIdListDialog", "Account ID Error"): ("Erreur d'ID de compte", "Fehler bei der Konto-ID",
+                                                  "Errore ID account", "Erro de ID de conta",
+                                                  "Error de ID de cuenta"),
+    ("AccountIdEntryDialog", "Account ID:"): ("ID de compte :", "Konto-ID:", "ID account:",
+                                              "ID de conta:", "ID de cuenta:"),
+    ("AccountIdEntryDialog", "Description:"): ("Description :", "Beschreibung:", "Descrizione:", "Descrição:",
+                                               "Descripción:"),
+    ("AccountIdEntryDialog", "New Account ID"): ("Nouvel ID de compte", "Neue Konto-ID",
+                                                 "Nuovo ID account", "Novo ID de conta", "Nuevo ID de cuenta"),
+    ("AccountIdEntryDialog", "Edit Account ID"): ("Modifier l'ID de compte", "Konto-ID bearbeiten",
+                                                  "Modifica ID account", "Editar ID de conta",
+                                                  "Editar ID de cuenta"),
+}
