@@ -20,6 +20,9 @@ packages=(
   sudo
   # GTK's own page-setup reader, for the test of the applications' print settings reset
   libgtk-3-0
+  # the printer application (PAPPL), CUPS's IPP test tool and test files, and the browser that
+  # checks its web interface
+  libpappl-dev cups-ipp-utils chromium
 )
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -317,6 +317,8 @@ std::string deviceOutputFile(http_t* http, const std::string& queue) {
   std::string uri = attrString(resp.get(), "device-uri");
   if (uri.rfind("file://", 0) == 0) return uri.substr(7);
   if (uri.rfind("file:", 0) == 0) return uri.substr(5);
+  // A queue of a network printer (a driverless queue): its output is the printer's own.
+  if (uri.rfind("ipp://", 0) == 0 || uri.rfind("ipps://", 0) == 0) return "";
   fail("queue '" + queue + "' does not print to a file (device-uri " + uri + "); add it with addQueue()");
 }
 
@@ -477,7 +479,7 @@ PrintedJob printFile(const std::string& queue, const std::string& file,
   // The scheduler truncates file devices when a job starts printing; a job
   // that fails earlier must not look as if it produced the previous output.
   const std::string outputFile = deviceOutputFile(http.get(), queue);
-  {
+  if (!outputFile.empty()) {
     std::ofstream truncate(outputFile, std::ios::binary | std::ios::trunc);
     if (!truncate) fail("cannot empty the output file " + outputFile);
   }
@@ -508,7 +510,7 @@ PrintedJob printWithLp(const std::string& queue, const std::string& file,
   if (!fs::exists(file)) fail("printWithLp: no such file: " + file);
   HttpPtr http = connectTo(server);
   const std::string outputFile = deviceOutputFile(http.get(), queue);
-  {
+  if (!outputFile.empty()) {
     std::ofstream truncate(outputFile, std::ios::binary | std::ios::trunc);
     if (!truncate) fail("cannot empty the output file " + outputFile);
   }
@@ -567,7 +569,7 @@ void waitForJob(http_t* http, const std::string& queue, const std::string& outpu
       job.errorLogTail = "job " + std::to_string(job.jobId) + " still " + jobStateName(state) + " after " +
                          std::to_string(timeoutSeconds) + " s (reasons: " + reasons + "); cancelled\n" +
                          jobLogLines(job.jobId, 200);
-      job.output = readFile(outputFile);
+      if (!outputFile.empty()) job.output = readFile(outputFile);
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -575,7 +577,7 @@ void waitForJob(http_t* http, const std::string& queue, const std::string& outpu
 
   job.state = jobStateName(state);
   job.completed = state == IPP_JSTATE_COMPLETED;
-  job.output = readFile(outputFile);
+  if (!outputFile.empty()) job.output = readFile(outputFile);
   job.errorLogTail = "job " + std::to_string(job.jobId) + " " + job.state + " (reasons: " + reasons +
                      (message.empty() ? "" : "; message: " + message) + ")\n" + jobLogLines(job.jobId, 200);
 }

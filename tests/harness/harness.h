@@ -56,7 +56,8 @@ void addQueue(const std::string& queue, const std::string& ppdPath, const std::s
 
 struct PrintedJob {
   int jobId = 0;
-  std::string output;        // what the queue's file device received
+  std::string output;        // what the queue's file device received (empty for a queue of an
+                             // IPP printer, whose output is the printer's own)
   std::string errorLogTail;  // this job's lines of the scheduler's error log
   bool completed = false;    // job-state reached "completed"
   std::string state;         // final job-state keyword, e.g. "completed", "aborted"

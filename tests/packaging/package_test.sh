@@ -122,6 +122,29 @@ check "queue policy added to cupsd.conf" sh -c "! test -f '$cupsd_conf' || grep 
 check "Print Panel in the menus" test -x /usr/bin/norpanel -a -f /usr/share/applications/norpanel.desktop
 check "notifier stand-in and its bus policy" test -x /usr/sbin/norvik-qlvui-standin -a -f /usr/share/dbus-1/system.d/com.norvik.qlvui.conf
 
+# The printer application: its unit installed and enabled by the package; started by systemd where
+# systemd runs, else here as its unit starts it (on a test port and state directory), answering IPP
+# and taking a printer of the installed models.
+unit=/lib/systemd/system/norvik-printer-app.service
+check "printer application and its systemd unit" test -x /usr/sbin/norvik-printer-app -a -f "$unit"
+check "the package enabled the service" test -L /etc/systemd/system/multi-user.target.wants/norvik-printer-app.service
+if [ "$(systemctl is-system-running 2>/dev/null || true)" != offline ] && [ -d /run/systemd/system ]; then
+  check "systemd runs the service" systemctl is-active --quiet norvik-printer-app
+fi
+app_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+app_cmd=$(sed -n 's/^ExecStart=//p' "$unit")
+mkdir -p "$work/app-state" "$work/app-spool" "$work/app-out"
+# shellcheck disable=SC2086
+$app_cmd -o server-port="$app_port" -o listen-hostname=localhost -o tls=off -o log-file="$work/app.log" \
+  -o state-directory="$work/app-state" -o spool-directory="$work/app-spool" >"$work/app.out" 2>&1 &
+app_pid=$!
+for _ in $(seq 1 100); do (exec 3<>"/dev/tcp/127.0.0.1/$app_port") 2>/dev/null && break; sleep 0.1; done
+check "the installed printer application answers IPP" \
+  ipptool -q -d name=pkg -d device="file://$work/app-out" -d driver=norvik_c400_raster \
+    "ipp://localhost:$app_port/ipp/system" "$src/tests/printer-app/create-printer.test"
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+
 # The system bus and polkitd, as on a desktop (started here only when the machine has none).
 if [ ! -S /run/dbus/system_bus_socket ]; then
   mkdir -p /run/dbus

@@ -12,6 +12,10 @@
 namespace norvik {
 
 bool Output::write_fd(const char* data, size_t length) {
+  if (sink_) {
+    if (!failed_ && length > 0 && !sink_(data, length)) failed_ = true;
+    return !failed_;
+  }
   while (!failed_ && length > 0) {
     ssize_t n = ::write(fd_, data, length);
     if (n < 0 && errno == EINTR) continue;
@@ -26,7 +30,7 @@ bool Output::write_fd(const char* data, size_t length) {
 }
 
 void Output::write(std::string_view text) {
-  if (fd_ < 0) {
+  if (!has_destination()) {
     buffer_.append(text.data(), text.size());
     return;
   }
@@ -60,7 +64,7 @@ void Output::format(const char* fmt, ...) {
 }
 
 std::optional<uint64_t> Output::send_up_to(int in_fd, uint64_t limit) {
-  if (fd_ >= 0 && !flush()) return limit;  // nothing more can be written; failed() tells
+  if (has_destination() && !flush()) return limit;  // nothing more can be written; failed() tells
   uint64_t sent = 0;
   if (fd_ >= 0 && !copy_through_buffer(in_fd, fd_)) {
     while (sent < limit) {
@@ -96,7 +100,7 @@ bool Output::send_from(int in_fd, uint64_t length) {
 }
 
 bool Output::flush() {
-  if (fd_ < 0) return true;
+  if (!has_destination()) return true;
   if (!buffer_.empty()) write_fd(buffer_.data(), buffer_.size());
   buffer_.clear();
   return !failed_;

@@ -1,12 +1,15 @@
 // The filter's output writer: buffered writes to a file descriptor (the printer job on standard
-// output, or the spool file), or into memory when built without one, for the tests.
+// output, or the spool file), to a sink function (a printer application's device), or into
+// memory when built without either, for the tests.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "copy_method.h"
 #include "cups_message.h"
@@ -17,6 +20,9 @@ class Output {
  public:
   Output() = default;
   explicit Output(int fd) : fd_(fd) {}
+  // Writes go to `sink` in blocks; it returns false when a write failed.
+  using Sink = std::function<bool(const char* data, size_t length)>;
+  explicit Output(Sink sink) : sink_(std::move(sink)) {}
   ~Output() { flush(); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -48,9 +54,11 @@ class Output {
   // first; nothing when reading failed. Once a write has failed it stops and reports `limit`.
   std::optional<uint64_t> send_up_to(int in_fd, uint64_t limit);
   bool write_fd(const char* data, size_t length);
+  bool has_destination() const { return fd_ >= 0 || sink_ != nullptr; }
 
   static constexpr size_t kFlushSize = 1 << 15;
   int fd_ = -1;
+  Sink sink_;
   bool failed_ = false;
   std::string buffer_;
   std::unique_ptr<CopyBuffer> block_;  // for copies that go through this process

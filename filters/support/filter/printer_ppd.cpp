@@ -130,4 +130,13 @@ std::optional<PaperMargins> PrinterPpd::sheet_margins() const {
   return PaperMargins{size.left, size.bottom, size.width - size.right, size.length - size.top};
 }
 
+std::optional<PaperSize> PrinterPpd::paper_size(const char* name) const {
+  if (!ppd_) return std::nullopt;
+  for (int i = 0; i < ppd_->num_sizes; i++) {
+    const ppd_size_t& size = ppd_->sizes[i];
+    if (strcmp(size.name, name) == 0) return PaperSize{size.width, size.length, size.left, size.bottom, size.right, size.top};
+  }
+  return std::nullopt;
+}
+
 }  // namespace norvik

@@ -18,6 +18,12 @@ struct PaperMargins {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// A page size of the PPD in points: the sheet and its imageable area (from the lower left).
+struct PaperSize {
+  double width = 0, length = 0;
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
 struct PpdChoice {
   std::string name;  // the choice keyword, e.g. "DuplexTumble"
   std::string code;  // its PostScript or PJL code
@@ -73,6 +79,8 @@ class PrinterPpd {
   // The margins the printer cannot print on, in points (left, bottom, right, top): those the PPD
   // gives for custom sizes (*HWMargins), else those of the first page size listed.
   std::optional<PaperMargins> sheet_margins() const;
+  // The page size `name` (a PageSize choice) with its imageable area.
+  std::optional<PaperSize> paper_size(const char* name) const;
 
  private:
   ppd_file_s* ppd_ = nullptr;

@@ -1,0 +1,123 @@
+// Workarounds of three faults of PAPPL 1.3 (Debian's libpappl 1.3.1). Both replace a function of
+// libpappl that the library calls through the dynamic linker: the definitions here come first,
+// do their part and call PAPPL's own function (found with dlsym(RTLD_NEXT)).
+//
+// 1. _papplJobValidateDocumentAttributes checks "document-format" against the printer's own
+//    attributes, but the formats a printer takes are in its driver attributes; the check never
+//    finds a list, so a document of any format is accepted (successful-ok) and aborted later.
+//    Here the format (or the one PAPPL detected for application/octet-stream) must be one of the
+//    driver's "document-format-supported", else the request gets
+//    client-error-document-format-not-supported with the attribute in the unsupported group.
+//
+// 2. _papplPrinterCheckJobs looks for a job in progress without holding the printer's lock and
+//    is called both by a job's thread as it finishes and by client threads: two calls could
+//    start the same pending job twice on one device, and the first to finish closed the device
+//    under the other. Here the calls run one at a time, and a call that started a job returns
+//    only once that job has left the pending state (at most two seconds).
+//
+// 3. _papplJobCopyStateNoLock lists the job's state reasons up to "warnings-detected" only; a
+//    job held with job-hold-until has just "job-hold-until-specified", past that bound, and its
+//    job-state-reasons attribute is left out of the answer altogether (a required attribute).
+//    Here a held job whose reasons were left out gets "job-hold-until-specified".
+#include <dlfcn.h>
+#include <pappl/pappl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+template <typename Function>
+Function pappl_original(const char* name) {
+  void* symbol = dlsym(RTLD_NEXT, name);
+  if (!symbol) {
+    // Without PAPPL's own function nothing can go on safely.
+    fprintf(stderr, "norvik-printer-app: %s not found in libpappl\n", name);
+    abort();
+  }
+  return reinterpret_cast<Function>(symbol);
+}
+
+struct JobCounts {
+  int pending = 0;
+  int processing = 0;
+};
+
+void count_job(pappl_job_t* job, void* data) {
+  auto* counts = static_cast<JobCounts*>(data);
+  switch (papplJobGetState(job)) {
+    case IPP_JSTATE_PENDING: counts->pending++; break;
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED: counts->processing++; break;
+    default: break;
+  }
+}
+
+// True while a pending job may have a thread on its way to start it: jobs wait and none is in
+// progress on a printer that is not stopped.
+bool start_under_way(pappl_printer_t* printer) {
+  if (papplPrinterGetState(printer) == IPP_PSTATE_STOPPED) return false;
+  JobCounts counts;
+  papplPrinterIterateActiveJobs(printer, count_job, &counts, 1, 0);
+  return counts.pending > 0 && counts.processing == 0;
+}
+
+}  // namespace
+
+extern "C" bool _papplJobValidateDocumentAttributes(pappl_client_t* client) {
+  using Validate = bool (*)(pappl_client_t*);
+  static const Validate original = pappl_original<Validate>("_papplJobValidateDocumentAttributes");
+  if (!original(client)) return false;
+  if (papplClientGetOperation(client) == IPP_OP_CREATE_JOB) return true;
+
+  ipp_t* request = papplClientGetRequest(client);
+  ipp_attribute_t* given = ippFindAttribute(request, "document-format", IPP_TAG_MIMETYPE);
+  ipp_attribute_t* detected = ippFindAttribute(request, "document-format-detected", IPP_TAG_MIMETYPE);
+  const char* format = ippGetString(detected ? detected : given, 0, nullptr);
+  if (!format) return true;
+
+  ipp_t* driver_attrs = papplPrinterGetDriverAttributes(papplClientGetPrinter(client));
+  ipp_attribute_t* supported = ippFindAttribute(driver_attrs, "document-format-supported", IPP_TAG_MIMETYPE);
+  bool ok = !supported || ippContainsString(supported, format);
+  ippDelete(driver_attrs);
+  if (ok) return true;
+
+  papplClientRespondIPP(client, IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED,
+                        "Document format \"%s\" is not supported by this printer.", format);
+  if (given) {
+    ipp_attribute_t* copy = ippCopyAttribute(papplClientGetResponse(client), given, 0);
+    ippSetGroupTag(papplClientGetResponse(client), &copy, IPP_TAG_UNSUPPORTED_GROUP);
+  }
+  return false;
+}
+
+extern "C" void _papplPrinterCheckJobs(pappl_printer_t* printer) {
+  using Check = void (*)(pappl_printer_t*);
+  static const Check original = pappl_original<Check>("_papplPrinterCheckJobs");
+  static std::mutex one_at_a_time;
+  std::lock_guard<std::mutex> lock(one_at_a_time);
+  original(printer);
+  for (int waited = 0; waited < 2000 && start_under_way(printer); waited++) usleep(1000);
+}
+
+extern "C" void _papplJobCopyStateNoLock(pappl_job_t* job, ipp_tag_t group_tag, ipp_t* ipp, cups_array_t* ra) {
+  using Copy = void (*)(pappl_job_t*, ipp_tag_t, ipp_t*, cups_array_t*);
+  static const Copy original = pappl_original<Copy>("_papplJobCopyStateNoLock");
+  original(job, group_tag, ipp, ra);
+  if (papplJobGetState(job) != IPP_JSTATE_HELD) return;
+  if (ra && !cupsArrayFind(ra, const_cast<char*>("job-state-reasons"))) return;
+
+  // This job's attributes were just added at the end of the message: look after its job-state.
+  bool after_state = false, has_reasons = false;
+  for (ipp_attribute_t* attr = ippFirstAttribute(ipp); attr; attr = ippNextAttribute(ipp)) {
+    const char* name = ippGetName(attr);
+    if (!name) continue;
+    if (!strcmp(name, "job-state")) after_state = true, has_reasons = false;
+    else if (after_state && !strcmp(name, "job-state-reasons")) has_reasons = true;
+  }
+  if (!has_reasons)
+    ippAddString(ipp, group_tag, IPP_TAG_KEYWORD, "job-state-reasons", nullptr, "job-hold-until-specified");
+}

@@ -1,0 +1,202 @@
+// The same document through the private scheduler twice: to the printer application as a
+// driverless queue (lpadmin -m everywhere) and to the model's PPD-based queue. The device
+// streams agree for a table of option sets: the PJL job header and the PDF between the PJL lines;
+// for the raster models the job header, the job's commands, each page's size and set-up and the
+// trailer of the decoded PCL.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstdio>
+#include <regex>
+
+#include "harness.h"
+#include "pcl_decoder.h"
+#include "printer_app_process.h"
+
+namespace {
+
+using Options = std::vector<std::pair<std::string, std::string>>;
+
+// One option set as the driverless queue names it (IPP attributes, or the choices of the PPD
+// CUPS made from the printer's attributes, as a user picks them) and as the model's PPD names it.
+struct OptionSet {
+  const char* name;
+  Options ipp;
+  Options ppd;
+};
+
+// Letter pages: CUPS gives a driverless queue the PWG size of A4 (595.28 x 841.89 points) and a
+// PPD queue the PPD's (595 x 842), so A4 pages are laid out a fraction of a point apart before
+// any driver sees them; Letter is the same on both.
+const std::vector<OptionSet> kOptionSets = {
+    {"defaults", {{"media", "na_letter_8.5x11in"}}, {{"PageSize", "Letter"}}},
+    {"two-sided, monochrome",
+     {{"media", "na_letter_8.5x11in"}, {"sides", "two-sided-long-edge"}, {"print-color-mode", "monochrome"}},
+     {{"PageSize", "Letter"}, {"Duplex", "DuplexNoTumble"}, {"ColorModel", "Gray"}}},
+    {"short edge, tray 2, heavy paper",
+     {{"media", "na_letter_8.5x11in"}, {"sides", "two-sided-short-edge"}, {"InputSlot", "Tray2"},
+      {"MediaType", "StationeryHeavyweight"}},
+     {{"PageSize", "Letter"}, {"Duplex", "DuplexTumble"}, {"InputSlot", "Tray2"}, {"MediaType", "Thick"}}},
+    {"accounting code", {{"media", "na_letter_8.5x11in"}, {"job-account-id", "0042"}},
+     {{"PageSize", "Letter"}, {"KmManagment", "MG0042"}}},
+};
+
+// The job name's date and time ("name 261214 113112") and the PDF's per-run ID change from
+// one run to the next.
+std::string without_run_marks(std::string text) {
+  text = std::regex_replace(text, std::regex(R"re((JOB NAME=|EOJ NAME=)"([^"]*) \d{6} \d{6}")re"), "$1\"$2 <date>\"");
+  text = std::regex_replace(text, std::regex(R"(/ID \[<[0-9a-f]+><[0-9a-f]+>\])"), "/ID [<id>]");
+  return text;
+}
+
+class PrinterAppEquivalence : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    try {
+      app_ = new apptest::PrinterApp();
+    } catch (const std::exception& e) {
+      FAIL() << e.what();
+    }
+    dir_ = new harness::TempDir("norvik-equivalence");
+    auto r = harness::runProgram({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=pdfwrite",
+                                  "-dDEVICEWIDTHPOINTS=612", "-dDEVICEHEIGHTPOINTS=792", "-dFIXEDMEDIA", "-dPDFFitPage",
+                                  "-sOutputFile=" + dir_->file("letter.pdf"), harness::fixturePath("docs/sample-3page.ps")});
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    delete dir_;
+  }
+  void SetUp() override { ASSERT_NE(app_, nullptr) << "the printer application did not start"; }
+
+  // The driverless queue of the application's printer, added once.
+  static std::string driverless_queue(const std::string& printer) {
+    const std::string queue = "App_" + printer;
+    auto r = harness::runProgram({"lpadmin", "-p", queue, "-v", app_->uri(printer), "-m", "everywhere", "-E"}, "",
+                                 {{"CUPS_SERVER", harness::cupsServer()}}, 120);
+    if (r.status != 0) ADD_FAILURE() << "lpadmin -m everywhere failed: " << r.out << r.err;
+    return queue;
+  }
+
+  // Prints through the driverless queue and returns what the application's device received.
+  static std::string print_driverless(const std::string& queue, const std::string& printer, const std::string& title,
+                                      const Options& options) {
+    auto job = harness::printFile(queue, dir_->file("letter.pdf"), options, title, 240);
+    EXPECT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+    auto idle = app_->ipptool({"-t"}, app_->uri(printer), apptest::test_file("printer-idle.test"), 300);
+    EXPECT_EQ(idle.status, 0) << idle.out << app_->log();
+    const std::string file = app_->output_of(printer, title);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+      ADD_FAILURE() << "no output " << file << "\n" << app_->log();
+      return "";
+    }
+    std::string out = harness::readFile(file);
+    std::filesystem::remove(file, ec);
+    return out;
+  }
+
+  static apptest::PrinterApp* app_;
+  static harness::TempDir* dir_;
+};
+
+apptest::PrinterApp* PrinterAppEquivalence::app_ = nullptr;
+harness::TempDir* PrinterAppEquivalence::dir_ = nullptr;
+
+TEST_F(PrinterAppEquivalence, PdfModelSendsThePpdQueuesStream) {
+  const std::string printer = "c400_pdf";
+  const std::string queue = driverless_queue(printer);
+  harness::addQueue("Ppd_c400_pdf", std::string(NORVIK_MODELS_DIR) + "/nvc4pdf.ppd", dir_->file("ppd-pdf.prn"));
+  int n = 0;
+  for (const OptionSet& set : kOptionSets) {
+    SCOPED_TRACE(set.name);
+    const std::string title = "pdfjob" + std::to_string(++n);
+    const std::string app = print_driverless(queue, printer, title, set.ipp);
+    auto ppd = harness::printFile("Ppd_c400_pdf", dir_->file("letter.pdf"), set.ppd, title, 240);
+    ASSERT_TRUE(ppd.completed) << ppd.errorLogTail;
+
+    // PJL header, then the PDF unchanged to its last %%EOF, then the end of job. The PPD queue's
+    // scheduler adds the PPD's own JCL end after the filter's.
+    const size_t app_pdf = app.find("%PDF-"), ppd_pdf = ppd.output.find("%PDF-");
+    const size_t app_end = app.rfind("%%EOF"), ppd_end = ppd.output.rfind("%%EOF");
+    ASSERT_NE(app_pdf, std::string::npos) << app;
+    ASSERT_NE(ppd_pdf, std::string::npos) << ppd.output;
+    ASSERT_NE(app_end, std::string::npos);
+    ASSERT_NE(ppd_end, std::string::npos);
+    EXPECT_EQ(without_run_marks(app.substr(0, app_pdf)), without_run_marks(ppd.output.substr(0, ppd_pdf)));
+    EXPECT_EQ(without_run_marks(app.substr(app_pdf, app_end - app_pdf)),
+              without_run_marks(ppd.output.substr(ppd_pdf, ppd_end - ppd_pdf)));
+    // After the PDF: the filter's end of job. On the PPD queue pdftopdf has put the PPD's JCL end
+    // behind the PDF first, which the filter copies with the document.
+    const std::string app_trailer = app.substr(app_end + 6);
+    ASSERT_GE(ppd.output.size(), app_trailer.size());
+    EXPECT_EQ(ppd.output.substr(ppd.output.size() - app_trailer.size()), app_trailer);
+    if (std::string(set.name) == "accounting code") {
+      EXPECT_NE(app.find("@PJL SET KJOBMANAGERCODE=0042\n"), std::string::npos) << app.substr(0, app_pdf);
+    }
+  }
+}
+
+// Pages decoded from both streams: the same job header, page sizes, set-up and page ends. The
+// bitmaps are not compared: the scheduler renders a different raster for each queue (the PPD
+// queue's at the PPD's 12-point margins in DeviceGray or RGB, the driverless queue's at margins
+// in whole hundredths of a millimetre in sGray or sRGB, moved onto the full page by rastertopwg),
+// so edge pixels and dithered areas differ before any driver sees them; the test prints how many
+// bits differ.
+void expect_same_pages(const pcltest::DecodedJob& app, const pcltest::DecodedJob& ppd) {
+  EXPECT_EQ(without_run_marks(app.pjl), without_run_marks(ppd.pjl));
+  EXPECT_EQ(app.job_commands, ppd.job_commands);
+  EXPECT_EQ(without_run_marks(app.trailer), without_run_marks(ppd.trailer));
+  ASSERT_EQ(app.pages.size(), ppd.pages.size());
+  for (size_t p = 0; p < app.pages.size(); p++) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const auto& a = app.pages[p];
+    const auto& b = ppd.pages[p];
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.colour, b.colour);
+    EXPECT_EQ(a.setup, b.setup);
+    EXPECT_EQ(a.ending, b.ending);
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    size_t differing_rows = 0, differing_bits = 0, ink = 0, first = SIZE_MAX;
+    for (size_t y = 0; y < a.rows.size(); y++) {
+      for (uint8_t byte : b.rows[y]) ink += static_cast<size_t>(__builtin_popcount(byte));
+      if (a.rows[y] == b.rows[y]) continue;
+      differing_rows++;
+      first = std::min(first, y);
+      for (size_t i = 0; i < std::min(a.rows[y].size(), b.rows[y].size()); i++)
+        differing_bits += static_cast<size_t>(__builtin_popcount(a.rows[y][i] ^ b.rows[y][i]));
+    }
+    if (differing_rows > 0)
+      std::printf("page %zu: %zu rows differ (first %zu), %zu differing bits, %zu inked bits in the PPD queue's page\n",
+                  p + 1, differing_rows, first, differing_bits, ink);
+  }
+}
+
+TEST_F(PrinterAppEquivalence, RasterModelsSendThePpdQueuesPages) {
+  for (const auto& [printer, ppd_file] : std::vector<std::pair<std::string, std::string>>{
+           {"c400_raster", "nvc4ras.ppd"}, {"m300_raster", "nvm3ras.ppd"}}) {
+    SCOPED_TRACE(printer);
+    const std::string queue = driverless_queue(printer);
+    const std::string ppd_queue = "Ppd_" + printer;
+    harness::addQueue(ppd_queue, std::string(NORVIK_MODELS_DIR) + "/" + ppd_file, dir_->file(printer + ".prn"));
+    int n = 0;
+    for (const OptionSet& set : kOptionSets) {
+      SCOPED_TRACE(set.name);
+      const std::string title = printer + "job" + std::to_string(++n);
+      const std::string app = print_driverless(queue, printer, title, set.ipp);
+      auto ppd = harness::printFile(ppd_queue, dir_->file("letter.pdf"), set.ppd, title, 240);
+      ASSERT_TRUE(ppd.completed) << ppd.errorLogTail;
+      auto a = pcltest::decode_pcl_job(app);
+      auto b = pcltest::decode_pcl_job(ppd.output);
+      ASSERT_EQ(a.error, "");
+      ASSERT_EQ(b.error, "");
+      expect_same_pages(a, b);
+      if (std::string(set.name) == "accounting code") {
+        EXPECT_NE(a.pjl.find("@PJL SET KJOBMANAGERCODE=0042\r\n"), std::string::npos) << a.pjl;
+      }
+    }
+  }
+}
+
+}  // namespace
