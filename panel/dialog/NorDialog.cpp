@@ -245,7 +245,15 @@ void NorDialog::setActionsEnabled(bool enabled) {
 }
 
 void NorDialog::updatePageStates() {
-  for (int i = 0; i < tabs_.size(); ++i) tabWidget_->setTabEnabled(i, tabs_[i]->isAvailable());
+  bool changed = false;
+  for (int i = 0; i < tabs_.size(); ++i) {
+    changed = changed || tabWidget_->isTabEnabled(i) != tabs_[i]->isAvailable();
+    tabWidget_->setTabEnabled(i, tabs_[i]->isAvailable());
+  }
+  // A disabled page's tab has no size (style sheet), and QTabBar keeps its layout when a tab is
+  // only enabled: re-setting the texts makes it lay the tabs out again.
+  if (changed)
+    for (int i = 0; i < tabs_.size(); ++i) tabWidget_->setTabText(i, tabWidget_->tabText(i));
 }
 
 void NorDialog::showError(const QString& text) { showPanelMessage(this, QMessageBox::Critical, tr("Error"), text); }
