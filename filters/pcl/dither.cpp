@@ -92,15 +92,28 @@ struct NumberTables {
 };
 const NumberTables number_tables;
 
-// The spread class of a level v: its distance to the nearer end (v, or 255 - v for a dot)
-// divided by 15, as a table so that finding it is one load.
-struct SpreadClass {
-  uint8_t w[256];
-  SpreadClass() {
-    for (int v = 0; v < 256; v++) w[v] = static_cast<uint8_t>((v <= 127 ? v : 255 - v) / 15);
+// What a pixel's level decides, looked up from the level's sum shifted down (t >> 7) so that
+// one load replaces the clamp to 0 … 255 and the spread class: the error the pixel passes on
+// (the clamped level, less 255 for a dot; 0 for a clamped level) and its spread class (the
+// error's distance to 0 divided by 15). The sum is bounded: the tone curve gives 0 … 32767, and
+// the errors a pixel receives from the row above (shares 1 + 2 + 4 + 2 + 1 of 16 × 127 at most)
+// and from the two pixels before it (shares 4 + 2) add at most ±16 × 127 × 16 = ±32512, so
+// t >> 7 stays within -254 … 509; the table spans -512 … 1023.
+constexpr int kLevelLow = -512, kLevelHigh = 1023;
+static_assert((0 - 16 * 127 * 16) >> 7 >= kLevelLow, "lowest sum in the table");
+static_assert((32767 + 16 * 127 * 16) >> 7 <= kLevelHigh, "highest sum in the table");
+struct LevelTable {
+  int32_t error[kLevelHigh - kLevelLow + 1];
+  uint8_t spread[kLevelHigh - kLevelLow + 1];
+  LevelTable() {
+    for (int s = kLevelLow; s <= kLevelHigh; s++) {
+      const int v = s < 0 ? 0 : s > 255 ? 255 : s;
+      error[s - kLevelLow] = v > 127 ? v - 255 : v;
+      spread[s - kLevelLow] = static_cast<uint8_t>((v <= 127 ? v : 255 - v) / 15);
+    }
   }
 };
-const SpreadClass spread_class;
+const LevelTable level_table;
 
 struct CTable {
   uint8_t c[16];
@@ -131,32 +144,36 @@ void diffuse_row(const uint8_t* line, unsigned width, const ToneCurve& curve, co
   constexpr unsigned kAhead = 64, kRing = 128;
   CTable ring[kRing];
   for (unsigned i = 0; i < kAhead && i < width; i++) c_table(numbers[i], ring[i]);
-  int32_t ahead1 = 0, ahead2 = 0;                   // owed to the next pixel and the one after
+  ptrdiff_t a1 = 0, a2 = 0;                         // the error shares a of the last two pixels
   int32_t w0 = 0, w1 = 0, w2 = 0, w3 = 0, w4 = 0;  // next row, cells x-2D … x+2D
   // The dots of the byte being filled; the byte is stored after every pixel, so a row that
   // starts or ends inside a byte needs no special case. Nothing below branches on the pixel:
   // on grey pages the dot decision is as good as random and a branch on it would mispredict.
   unsigned bits = 0;
+  const int32_t* const error_of = level_table.error - kLevelLow;
+  const uint8_t* const spread_of = level_table.spread - kLevelLow;
   for (unsigned i = 0; i < width; i++) {
     if (i + kAhead < width) c_table(numbers[i + kAhead], ring[(i + kAhead) % kRing]);
     const unsigned x = D > 0 ? i : width - 1 - i;
-    const int32_t t = curve[line[x]] + cur[x + 2] + ahead1;
-    int32_t v = t >> 7;  // t / 128 for every t that is not clamped to 0 below
-    v = v < 0 ? 0 : v > 255 ? 255 : v;
-    const int32_t dot = v > 127;
-    const int32_t c = ring[i % kRing].c[spread_class.w[v]];
-    v -= -dot & 255;
+    // The pixel's level with what the row above and the pixel before last pass to it is summed
+    // before the last pixel's share arrives, so that share costs one add on the chain from pixel
+    // to pixel. The sum is pointer-sized, so that the table offset folds into the loads' addresses.
+    const ptrdiff_t base = static_cast<ptrdiff_t>(curve[line[x]] + cur[x + 2]) + 2 * a2;
+    const ptrdiff_t s = (base + 4 * a1) >> 7;
+    const int32_t dot = s > 127;
+    const ptrdiff_t v = error_of[s];
+    const ptrdiff_t c = ring[i % kRing].c[spread_of[s]];
     bits |= static_cast<unsigned>(dot) << (7 - (x & 7));
     packed[x >> 3] = static_cast<uint8_t>(bits);
     bits = (x & 7) == (D > 0 ? 7u : 0u) ? 0 : bits;
-    const int32_t a = c * v;
-    const int32_t b = (16 - c) * v;
-    ahead1 = ahead2 + 4 * a;
-    ahead2 = 2 * a;
+    const ptrdiff_t a = c * v;
+    const int32_t b = static_cast<int32_t>((16 - c) * v);
+    a2 = a1;
+    a1 = a;
     nxt[static_cast<ptrdiff_t>(x) + 2 - 2 * D] += w0 + b;
     w0 = w1 + 2 * b;
     w1 = w2 + 4 * b;
-    w2 = w3 + 2 * a;
+    w2 = w3 + 2 * static_cast<int32_t>(a);
     w3 = w4 + b;
     w4 = 0;
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,8 +170,9 @@ TEST(Dither, ToneCurveEndsAndShape) {
 }
 
 TEST(Dither, MatchesThePlainReferenceOverManyRows) {
-  const unsigned width = 203, height = 60;
+  const unsigned width = 203, height = 660;
   srand(1);
+  std::minstd_rand noise(7);  // the reference draws from rand(), so the rows take another generator
   pcltest::ReferenceDither reference(width);
   DitherRandom random;
   DitherRows rows(width);
@@ -180,8 +182,12 @@ TEST(Dither, MatchesThePlainReferenceOverManyRows) {
     // Gradients, white and solid stretches beside grey, and whole white or solid rows, some
     // right after grey rows that leave them error (the dither's shortcuts for pixels and rows
     // without error must not change a single dot).
+    // After the first 60 rows: noise, and levels either side of the dot threshold, which carry
+    // the largest errors the rows pass on (the per-pixel lookups must cover every sum).
     for (unsigned x = 0; x < width; x++)
-      line[x] = static_cast<uint8_t>(y % 5 == 4   ? 0
+      line[x] = static_cast<uint8_t>(y >= 360  ? (noise() % 2 ? 40 + noise() % 8 : 215 + noise() % 8)
+                                     : y >= 60 ? noise() % 256
+                                     : y % 5 == 4 ? 0
                                      : y % 7 == 6 ? 255
                                      : y % 3 == 0 ? ((x / 20) % 3 == 0 ? 0 : (x / 20) % 3 == 1 ? 255 : 90)
                                                   : (x * 255 / width + y * 13) % 256);
