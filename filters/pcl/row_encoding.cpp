@@ -1,5 +1,6 @@
 #include "row_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,39 @@ size_t compress_run_length(const uint8_t* row, size_t length, uint8_t* out) {
   return written;
 }
 
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+uint64_t load_word(const uint8_t* p) {
+  uint64_t word;
+  memcpy(&word, p, 8);
+  return word;
+}
+
+// The index (0 … 7) of the first zero byte of x, in memory order, or 8 when it has none. A
+// borrow can mark a byte above a zero byte, never one below, so the lowest mark is exact.
+unsigned first_zero_byte(uint64_t x) {
+  const uint64_t marks = (x - kOnes) & ~x & kHighs;
+  return marks ? static_cast<unsigned>(__builtin_ctzll(marks)) / 8 : 8;
+}
+
+// How many bytes from row[from] (from < limit) equal `byte`, up to limit: eight at a time, as
+// the blank stretches of a text row are long.
+size_t same_bytes(const uint8_t* row, size_t from, size_t limit, uint8_t byte) {
+  const uint64_t pattern = kOnes * byte;
+  size_t j = from;
+  for (; j + 8 <= limit; j += 8) {
+    const uint64_t differ = load_word(row + j) ^ pattern;
+    if (differ) return j - from + static_cast<unsigned>(__builtin_ctzll(differ)) / 8;
+  }
+  while (j < limit && row[j] == byte) j++;
+  return j - from;
+}
+
+}  // namespace
+
 size_t compress_packbits(const uint8_t* row, size_t length, uint8_t* out) {
   size_t written = 0;
   size_t i = 0;
@@ -31,24 +65,31 @@ size_t compress_packbits(const uint8_t* row, size_t length, uint8_t* out) {
       out[written++] = row[i++];
     } else if (row[i] == row[i + 1]) {
       // A run of 2 to 127 equal bytes.
-      size_t run = 2;
-      while (i + run < length && run < 127 && row[i + run] == row[i]) run++;
+      const size_t run = 2 + same_bytes(row, i + 2, std::min(length, i + 127), row[i]);
       out[written++] = static_cast<uint8_t>(1 - static_cast<int>(run));
       out[written++] = row[i];
       i += run;
     } else {
       // A literal that grows while the next byte is not the row's last and differs from the
-      // byte after it, up to 127 bytes.
-      size_t start = i;
-      size_t count = 1;
-      i++;
-      while (i + 1 < length && row[i] != row[i + 1] && count < 127) {
-        count++;
-        i++;
+      // byte after it, up to 127 bytes: it ends at the first j (from i + 1) with j + 1 == length,
+      // row[j] == row[j + 1] or 127 bytes taken. Eight neighbours are compared at a time.
+      const size_t start = i;
+      const size_t stop = std::min(length - 1, start + 127);  // j never reaches this
+      size_t j = start + 1;
+      while (j + 9 <= length && j + 8 <= stop) {
+        const unsigned equal = first_zero_byte(load_word(row + j) ^ load_word(row + j + 1));
+        if (equal < 8) {
+          j += equal;
+          break;
+        }
+        j += 8;
       }
+      while (j < stop && row[j] != row[j + 1]) j++;
+      const size_t count = j - start;
       out[written++] = static_cast<uint8_t>(count - 1);
       memcpy(out + written, row + start, count);
       written += count;
+      i = j;
     }
   }
   return written;
@@ -65,9 +106,20 @@ void append_raster_row(std::string& out, const uint8_t* row, size_t length, char
     count = compress_packbits(row, length, scratch);
     data = scratch;
   }
+  // "ESC * b <count> <terminator>", formatted by hand: it is written for every row.
   char command[32];
-  int n = snprintf(command, sizeof command, "\033*b%zu%c", count, terminator);
-  out.append(command, static_cast<size_t>(n));
+  char* end = command + sizeof command;
+  char* p = end;
+  *--p = terminator;
+  size_t n = count;
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  *--p = 'b';
+  *--p = '*';
+  *--p = '\033';
+  out.append(p, static_cast<size_t>(end - p));
   out.append(reinterpret_cast<const char*>(data), count);
 }
 

@@ -71,6 +71,54 @@ TEST(Compression, PackBitsCases) {
   }
 }
 
+// The encoder compares eight bytes at a time; its output must be that of the plain byte loop
+// (mode 2 as the printers decode it) for runs and literals of every length around the word size
+// and the 127-byte limit, at every offset, ending anywhere in the row.
+Bytes plain_packbits(const Bytes& row) {
+  Bytes out;
+  size_t i = 0;
+  while (i < row.size()) {
+    if (i + 1 == row.size()) {
+      out.push_back(0);
+      out.push_back(row[i++]);
+    } else if (row[i] == row[i + 1]) {
+      size_t run = 2;
+      while (i + run < row.size() && run < 127 && row[i + run] == row[i]) run++;
+      out.push_back(static_cast<uint8_t>(1 - static_cast<int>(run)));
+      out.push_back(row[i]);
+      i += run;
+    } else {
+      size_t start = i, count = 1;
+      i++;
+      while (i + 1 < row.size() && row[i] != row[i + 1] && count < 127) count++, i++;
+      out.push_back(static_cast<uint8_t>(count - 1));
+      out.insert(out.end(), row.begin() + static_cast<ptrdiff_t>(start), row.begin() + static_cast<ptrdiff_t>(i));
+    }
+  }
+  return out;
+}
+
+TEST(Compression, PackBitsEqualsThePlainLoopOnRowsOfEveryShape) {
+  std::minstd_rand random(11);
+  for (int trial = 0; trial < 20000; trial++) {
+    // Stretches of equal bytes (mostly 0, as blank paper) and of changing bytes, of lengths
+    // drawn around 1, 8 and 127.
+    Bytes row;
+    const size_t length = 1 + random() % 400;
+    while (row.size() < length) {
+      const unsigned kind = random() % 3;
+      const size_t stretch = kind == 0 ? 1 + random() % 10 : kind == 1 ? 120 + random() % 16 : 1 + random() % 40;
+      const bool same = random() % 2;
+      const uint8_t byte = random() % 4 ? 0 : static_cast<uint8_t>(random());
+      for (size_t k = 0; k < stretch && row.size() < length; k++)
+        row.push_back(same ? byte : static_cast<uint8_t>(random() % 3 ? random() : 0));
+    }
+    Bytes out(2 * row.size() + 2);
+    out.resize(compress_packbits(row.data(), row.size(), out.data()));
+    ASSERT_EQ(out, plain_packbits(row)) << "trial " << trial << ", length " << row.size();
+  }
+}
+
 TEST(Compression, LongLiteralsAndWorstCaseFitTwiceTheRow) {
   // 300 bytes that never repeat: literals of 127, 127, then the rest, the last byte alone.
   Bytes row(300);
@@ -110,6 +158,13 @@ TEST(Compression, TransferCommandCountsTheBytesSent) {
     std::string out;
     append_raster_row(out, row.data(), row.size(), c.terminator, c.method, scratch.data());
     EXPECT_EQ(out, c.expected) << c.method;
+  }
+  // Counts of several digits, and none.
+  for (size_t length : {0u, 10u, 123u, 4960u}) {
+    const Bytes long_row(length, 7);
+    std::string out;
+    append_raster_row(out, long_row.data(), length, 'W', 0, nullptr);
+    EXPECT_EQ(out, "\033*b" + std::to_string(length) + "W" + std::string(length, '\7')) << length;
   }
 }
 
