@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -172,6 +173,20 @@ class PanelWindowTest : public QObject {
     QCOMPARE(printerPage(dialog)->printerTable()->rowCount(), 0);
     dialog.show();
     QTRY_VERIFY(printerPage(dialog)->printerTable()->rowCount() > 0);
+    // The pages become available only now, after the window was laid out with every page tab
+    // but the printer list's disabled (a disabled tab has no size): each available page's tab
+    // must still be laid out to hold its text, or only the first page can be reached.
+    QTRY_VERIFY(dialog.session()->optionSet());
+    QTabBar* bar = dialog.tabWidget()->tabBar();
+    QTRY_VERIFY(bar->isTabEnabled(1));
+    QApplication::processEvents();
+    const int textHeight = bar->fontMetrics().height();
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabEnabled(i)) continue;
+      const QRect tab = bar->tabRect(i);
+      QVERIFY2(tab.height() >= textHeight && tab.width() >= bar->fontMetrics().horizontalAdvance(bar->tabText(i)) / 2,
+               qPrintable(QString("tab %1 \"%2\" is %3x%4").arg(i).arg(bar->tabText(i)).arg(tab.width()).arg(tab.height())));
+    }
   }
 
   // The first fault: a user's existing CUPS defaults, and a stored Duplex, survive the
