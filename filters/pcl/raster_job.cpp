@@ -6,7 +6,6 @@
 #include "network_services.h"
 #include "pcl_ledgerline.h"
 #include "row_encoding.h"
-#include "secret_memory.h"
 #include "settings_file.h"
 #include "usage_report.h"
 
@@ -43,18 +42,11 @@ bool RasterJob::start_job(const PrinterPpd& ppd) {
   // set its Duplex option, or refuse it before anything is written to the printer.
   job_.ledgerline = read_ledgerline_settings(job_.config, args);
   if (job_.ledgerline.enabled) {
-    LedgerlineCheck check = network::run_ledgerline_check(job_.ledgerline, pcl_policy_facts(job_), FilterKind::Raster);
-    wipe_secret(job_.ledgerline.password);
-    if (!check.decision.allowed) {
-      cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
-      return false;
-    }
-    if (!ledgerline_policy_fits(*check.policy)) {
-      cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
-      return false;
-    }
-    pcl_apply_policy_decision(job_, check.decision);
-    policy_ = std::move(check.policy);
+    std::optional<LedgerlineCheck> check =
+        network::admit_ledgerline_job(job_.ledgerline, pcl_policy_facts(job_), FilterKind::Raster);
+    if (!check) return false;
+    pcl_apply_policy_decision(job_, check->decision);
+    policy_ = std::move(check->policy);
   }
   job_.policy = policy_ ? &*policy_ : nullptr;
 

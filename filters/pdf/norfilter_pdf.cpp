@@ -56,18 +56,11 @@ bool pdf_prepare_job(const JobArgs& args, const PrinterPpd& ppd, const char* con
   LedgerlineSettings& ledgerline = prepared.ledgerline;
   ledgerline = read_ledgerline_settings(config, args);
   if (ledgerline.enabled) {
-    LedgerlineCheck check = network::run_ledgerline_check(ledgerline, pdf_policy_facts(job), FilterKind::Pdf);
-    wipe_secret(ledgerline.password);
-    if (!check.decision.allowed) {
-      cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
-      return false;
-    }
-    if (!ledgerline_policy_fits(*check.policy)) {
-      cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
-      return false;
-    }
-    pdf_take_ledgerline_policy(job, ledgerline, *check.policy);
-    pdf_apply_policy_decision(job, check.decision);
+    std::optional<LedgerlineCheck> check =
+        network::admit_ledgerline_job(ledgerline, pdf_policy_facts(job), FilterKind::Pdf);
+    if (!check) return false;
+    pdf_take_ledgerline_policy(job, ledgerline, *check->policy);
+    pdf_apply_policy_decision(job, check->decision);
   }
 
   // The usage report, after the check so it reports what is printed; its failures never touch

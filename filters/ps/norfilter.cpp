@@ -7,7 +7,6 @@
 #include <string>
 
 #include "cups_message.h"
-#include "secret_memory.h"
 #include "document_pass.h"
 #include "job_config.h"
 #include "job_options.h"
@@ -148,18 +147,11 @@ int run_norfilter(const JobArgs& args, int input_fd, int output_fd) {
   LedgerlineSettings ledgerline = read_ledgerline_settings(config, args);
   std::optional<LedgerlinePolicy> policy_record;
   if (ledgerline.enabled) {
-    LedgerlineCheck check = network::run_ledgerline_check(ledgerline, ps_policy_facts(ppd), FilterKind::PostScript);
-    wipe_secret(ledgerline.password);
-    if (!check.decision.allowed) {
-      cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
-      return 1;
-    }
-    if (!ledgerline_policy_fits(*check.policy)) {
-      cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
-      return 1;
-    }
-    ps_apply_policy_decision(job, ppd, check.decision);
-    policy_record = std::move(check.policy);
+    std::optional<LedgerlineCheck> check =
+        network::admit_ledgerline_job(ledgerline, ps_policy_facts(ppd), FilterKind::PostScript);
+    if (!check) return 1;
+    ps_apply_policy_decision(job, ppd, check->decision);
+    policy_record = std::move(check->policy);
   }
   const LedgerlinePolicy* policy = policy_record ? &*policy_record : nullptr;
 

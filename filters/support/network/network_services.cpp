@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "cups_message.h"
+#include "secret_memory.h"
 
 namespace norvik::network {
 namespace {
@@ -40,6 +41,21 @@ LedgerlineCheck run_ledgerline_check(const LedgerlineSettings& settings, const J
   if (const NetworkModule* module = installed_module(MessageLevel::Error))
     return module->run_ledgerline_check(settings, job, kind);
   return check_without_policy(settings, job, kind);
+}
+
+std::optional<LedgerlineCheck> admit_ledgerline_job(LedgerlineSettings& settings, const JobFacts& job,
+                                                    FilterKind kind) {
+  LedgerlineCheck check = network::run_ledgerline_check(settings, job, kind);
+  wipe_secret(settings.password);
+  if (!check.decision.allowed) {
+    cups_message(MessageLevel::Warning, "QLV settings have stopped printing");
+    return std::nullopt;
+  }
+  if (!ledgerline_policy_fits(*check.policy)) {
+    cups_message(MessageLevel::Error, "%s", kLedgerlineLoginUnusable);
+    return std::nullopt;
+  }
+  return check;
 }
 
 void send_usage_report(const UsageReport& report) {
