@@ -60,9 +60,16 @@ void kOption::apply(kChoice* m) {
   }
 }
 
+// Releasing a choice withdraws its blocks, and every three-entry block it was a condition of. A
+// group's last choice keeps a block it only receives, which other marked choices hold; a group
+// that names the choice among its conditions as well (a PPD may) is withdrawn all the same, or
+// the choice would stay blocked with nothing marked.
 void kOption::release(kChoice* m) {
   const kChoiceRef self{this, m};
   for (const kChoiceRef& pair : m->conflicts()) pair.choice->removeBlocker(self);
-  for (const kConstraintGroup& group : m->groups())
-    if (group.last().choice != m) group.last().choice->removeActiveGroup(group);
+  for (const kConstraintGroup& group : m->groups()) {
+    bool condition = false;
+    for (int i = 0; i + 1 < group.size(); ++i) condition = condition || group[i].choice == m;
+    if (condition) group.last().choice->removeActiveGroup(group);
+  }
 }

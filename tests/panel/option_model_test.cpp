@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "PpdReader.h"
 #include "kOptionSet.h"
@@ -253,4 +255,42 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// A three-entry constraint that names its blocked choice among its conditions too: marking the
+// choice blocks it, and releasing everything must free it again (found by fuzzing). A group's
+// last choice released on its own keeps the block its marked conditions hold.
+TEST(OptionModel, ReleasingWithdrawsTheBlocksOfConditionsOnly) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("groups.ppd");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("*PPD-Adobe: \"4.3\"\n"
+             "*OpenUI *MediaType/Media Type: PickOne\n*DefaultMediaType: Plain\n"
+             "*MediaType Plain/Plain: \"\"\n*MediaType Recycled/Recycled: \"\"\n*CloseUI: *MediaType\n"
+             "*OpenUI *InputSlot/Source: PickOne\n*DefaultInputSlot: Auto\n"
+             "*InputSlot Auto/Auto: \"\"\n*InputSlot Tray1/Tray 1: \"\"\n*CloseUI: *InputSlot\n"
+             "*OpenUI *OutputBin/Output: PickOne\n*DefaultOutputBin: Top\n"
+             "*OutputBin Top/Top: \"\"\n*OutputBin Side/Side: \"\"\n*CloseUI: *OutputBin\n"
+             "*cupsUIConstraints: \"*MediaType Recycled *MediaType Recycled *MediaType Recycled\"\n"
+             "*cupsUIConstraints: \"*MediaType Plain *InputSlot Tray1 *OutputBin Side\"\n");
+  file.close();
+  kOptionSet set;
+  ASSERT_TRUE(loadOptionSetFromFile(path, set));
+  kChoice* recycled = choice(set, "MediaType", "Recycled");
+  kChoice* side = choice(set, "OutputBin", "Side");
+  ASSERT_TRUE(recycled && side);
+  set.markChoice("MediaType", "Recycled");
+  set.releaseAll();
+  EXPECT_FALSE(recycled->isConstrained());
+
+  set.markChoice("MediaType", "Plain");
+  set.markChoice("InputSlot", "Tray1");
+  ASSERT_TRUE(side->isConstrained());
+  set.markChoice("OutputBin", "Side");
+  set.markChoice("OutputBin", "Top");
+  EXPECT_TRUE(side->isConstrained());
+  set.markChoice("InputSlot", "Auto");
+  EXPECT_FALSE(side->isConstrained());
 }
