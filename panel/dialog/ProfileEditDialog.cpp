@@ -1,8 +1,6 @@
 #include "ProfileEditDialog.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +9,7 @@
 #include "PanelMessages.h"
 #include "PanelSession.h"
 #include "ProfileFiles.h"
+#include "ProfileNameForm.h"
 #include "ProfileFormat.h"
 
 ProfileEditDialog::ProfileEditDialog(NorDialog* main, QWidget* parent) : QDialog(parent), main_(main) {
@@ -18,24 +17,11 @@ ProfileEditDialog::ProfileEditDialog(NorDialog* main, QWidget* parent) : QDialog
   setWindowTitle(tr("Edit Profile"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   setWindowModality(Qt::WindowModal);
-  name_ = new QLineEdit(this);
-  name_->setObjectName("lnEditProfileNewName");
-  name_->setMaxLength(profile::kNameBytesMax);
-  description_ = new QPlainTextEdit(this);
-  description_->setObjectName("txtEditProfileNewDescription");
-  description_->setMaximumSize(400, 50);
-  description_->setTabChangesFocus(true);
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  auto* nameLabel = new QLabel(tr("Name:"), this);
-  nameLabel->setBuddy(name_);
-  auto* descriptionLabel = new QLabel(tr("Description:"), this);
-  descriptionLabel->setBuddy(description_);
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(nameLabel, 0, 0);
-  grid->addWidget(name_, 0, 1);
-  grid->addWidget(descriptionLabel, 1, 0, Qt::AlignTop);
-  grid->addWidget(description_, 1, 1);
-  grid->addWidget(buttons_, 2, 0, 1, 2);
+  const ProfileNameForm form =
+      buildProfileNameForm(this, tr("Name:"), tr("Description:"), "lnEditProfileNewName", "txtEditProfileNewDescription");
+  name_ = form.name;
+  description_ = form.description;
+  buttons_ = form.buttons;
   connect(name_, &QLineEdit::textChanged, this, &ProfileEditDialog::checkProfileName);
   connect(description_, &QPlainTextEdit::textChanged, this, &ProfileEditDialog::checkProfileName);
   connect(buttons_, &QDialogButtonBox::accepted, this, &ProfileEditDialog::editProfile);

@@ -1,8 +1,6 @@
 #include "ProfileSaveDialog.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -12,6 +10,7 @@
 #include "PanelMessages.h"
 #include "PanelSession.h"
 #include "ProfileFiles.h"
+#include "ProfileNameForm.h"
 #include "ProfileFormat.h"
 #include "kOptionSet.h"
 
@@ -22,24 +21,11 @@ ProfileSaveDialog::ProfileSaveDialog(NorDialog* main, const QString& title, QWid
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   setWindowModality(Qt::WindowModal);
   setMinimumSize(350, 200);
-  name_ = new QLineEdit(this);
-  name_->setObjectName("lnEditProfileName");
-  name_->setMaxLength(profile::kNameBytesMax);
-  description_ = new QPlainTextEdit(this);
-  description_->setObjectName("txtEditProfileDescription");
-  description_->setMaximumSize(400, 50);
-  description_->setTabChangesFocus(true);
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  auto* nameLabel = new QLabel(tr("Name:"), this);
-  nameLabel->setBuddy(name_);
-  auto* descriptionLabel = new QLabel(tr("Description"), this);
-  descriptionLabel->setBuddy(description_);
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(nameLabel, 0, 0);
-  grid->addWidget(name_, 0, 1);
-  grid->addWidget(descriptionLabel, 1, 0, Qt::AlignTop);
-  grid->addWidget(description_, 1, 1);
-  grid->addWidget(buttons_, 2, 0, 1, 2);
+  const ProfileNameForm form =
+      buildProfileNameForm(this, tr("Name:"), tr("Description"), "lnEditProfileName", "txtEditProfileDescription");
+  name_ = form.name;
+  description_ = form.description;
+  buttons_ = form.buttons;
   okButton()->setEnabled(false);
   connect(name_, &QLineEdit::textChanged, this, &ProfileSaveDialog::checkProfileNameAndDescription);
   connect(description_, &QPlainTextEdit::textChanged, this, &ProfileSaveDialog::checkProfileNameAndDescription);
