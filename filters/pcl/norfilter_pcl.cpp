@@ -39,11 +39,13 @@ PageResult send_rows(RasterReader& reader, RasterJob& raster_job, const cups_pag
     if (y % 128 == 0)
       cups_message(MessageLevel::Info, "Printing page %d, %d%% complete...", page,
                    static_cast<int>(static_cast<uint64_t>(y) * 100 / header.cupsHeight));
+    // A page held whole for dithering elsewhere takes its rows straight into place; otherwise
+    // the row is used where the reader has it.
     uint8_t* slot = raster_job.row_slot();
-    uint8_t* target = slot ? slot : row.data();
-    if (reader.read_row(target) != ReadStatus::Ok)
-      return termination_requested ? PageResult::Terminated : PageResult::Failed;
-    raster_job.write_line(target);
+    const uint8_t* line = slot;
+    const ReadStatus status = slot ? reader.read_row(slot) : reader.read_row(row.data(), &line);
+    if (status != ReadStatus::Ok) return termination_requested ? PageResult::Terminated : PageResult::Failed;
+    raster_job.write_line(line);
     if (termination_requested) return PageResult::Terminated;
   }
   return PageResult::Done;

@@ -182,6 +182,18 @@ ReadStatus RasterReader::next_page(cups_page_header2_t& header) {
   return ReadStatus::Ok;
 }
 
+ReadStatus RasterReader::read_row(uint8_t* row, const uint8_t** line) {
+  const size_t length = header_.cupsBytesPerLine;
+  if (!encoded_ && rows_left_ > 0 && end_ - pos_ >= length) {
+    *line = buffer_.data() + pos_;
+    pos_ += length;
+    rows_left_--;
+    return ReadStatus::Ok;
+  }
+  *line = row;
+  return read_row(row);
+}
+
 ReadStatus RasterReader::read_row(uint8_t* row) {
   if (rows_left_ == 0) {
     error_ = "more rows asked than the page has";

@@ -27,6 +27,10 @@ class RasterReader {
   // The next row of the current page, bytes_per_line bytes into `row`. Error when the input
   // ends or breaks inside the page.
   ReadStatus read_row(uint8_t* row);
+  // The same, without a copy where it can be had: `line` points into the read buffer when the
+  // row lies there whole and unencoded, else at `row`, filled as by read_row(). The bytes stay
+  // valid until the next read.
+  ReadStatus read_row(uint8_t* row, const uint8_t** line);
 
   const std::string& error() const { return error_; }
 

@@ -1,5 +1,6 @@
 // The row encoders, the plane split, the dither and the raster reader, as tables of exact bytes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -352,6 +353,58 @@ TEST(RasterReader, RefusesDamagedStreams) {
     EXPECT_EQ(read_all(c.data, &error), c.status);
     EXPECT_NE(error.find(c.error_part), std::string::npos) << error;
   }
+}
+
+// Rows used where the reader holds them: whole rows come from its buffer, rows that straddle a
+// refill are copied, and either way every row of every page is the one written, in order; a
+// stream cut inside a page still ends in an error.
+TEST(RasterReader, RowsInPlaceAcrossBufferRefills) {
+  FILE* tmp = tmpfile();
+  cups_raster_t* w = cupsRasterOpen(fileno(tmp), CUPS_RASTER_WRITE);
+  auto h = pcltest::RasterStream::header(1001, 150, CUPS_CSPACE_K, 8, 1);  // 150 KB a page
+  std::vector<Bytes> rows;
+  for (int page = 0; page < 2; page++) {
+    ASSERT_TRUE(cupsRasterWriteHeader2(w, &h));
+    for (unsigned y = 0; y < h.cupsHeight; y++) {
+      Bytes row(h.cupsBytesPerLine);
+      for (size_t i = 0; i < row.size(); i++) row[i] = static_cast<uint8_t>(i * 7 + y * 13 + page);
+      rows.push_back(row);
+      ASSERT_EQ(cupsRasterWritePixels(w, row.data(), h.cupsBytesPerLine), h.cupsBytesPerLine);
+    }
+  }
+  cupsRasterClose(w);
+  fflush(tmp);
+  const long whole = ftell(tmp);
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut" : "whole");
+    if (cut) ASSERT_EQ(ftruncate(fileno(tmp), whole - 5000), 0);
+    ASSERT_EQ(lseek(fileno(tmp), 0, SEEK_SET), 0);
+    RasterReader reader(fileno(tmp));
+    cups_page_header2_t got;
+    Bytes spare(h.cupsBytesPerLine);
+    size_t index = 0, in_place = 0;
+    ReadStatus status = ReadStatus::Ok;
+    for (int page = 0; page < 2 && status == ReadStatus::Ok; page++) {
+      ASSERT_EQ(reader.next_page(got), ReadStatus::Ok);
+      for (unsigned y = 0; y < got.cupsHeight; y++, index++) {
+        const uint8_t* line = nullptr;
+        status = reader.read_row(spare.data(), &line);
+        if (status != ReadStatus::Ok) break;
+        in_place += line != spare.data();
+        ASSERT_EQ(Bytes(line, line + got.cupsBytesPerLine), rows[index]) << "row " << index;
+      }
+    }
+    if (cut) {
+      EXPECT_EQ(status, ReadStatus::Error);
+      EXPECT_LT(index, rows.size());
+    } else {
+      EXPECT_EQ(index, rows.size());
+      EXPECT_EQ(reader.next_page(got), ReadStatus::End);
+      EXPECT_GT(in_place, rows.size() / 2);
+      EXPECT_LT(in_place, rows.size());  // some rows straddled a refill and were copied
+    }
+  }
+  fclose(tmp);
 }
 
 TEST(RasterReader, DecodesTheCupsRowEncodingLikeCupsWritesIt) {
