@@ -4,6 +4,8 @@
 #include <string>
 
 #include "job_options.h"
+#include "job_password.h"
+#include "secret_memory.h"
 
 namespace norvik::app {
 
@@ -28,7 +30,8 @@ std::string job_text(pappl_job_t* job, const char* name) {
 
 }  // namespace
 
-JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const Model& model) {
+JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const Model& model,
+                      std::string* access_code) {
   IppJobAttributes ipp;
   ipp.media = options->media.size_name;
   ipp.source = options->media.source;
@@ -51,7 +54,8 @@ JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const
   ipp.booklet = vendor_value(options, "norvik-booklet");
   ipp.eco_print = vendor_value(options, "norvik-eco-print");
   ipp.account_id = job_text(job, "job-account-id");
-  ipp.password = job_text(job, "job-password");
+  if (access_code) *access_code = take_job_password(job);
+  else ipp.password = take_job_password(job);
 
   JobArgs args;
   // A printer name never names a path or a debug run of a filter.
@@ -63,6 +67,7 @@ JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const
   args.title = papplJobGetName(job) ? papplJobGetName(job) : "";
   args.copies = std::to_string(options->copies > 0 ? options->copies : 1);
   args.options = job_option_text(ipp, model.caps);
+  wipe_secret(ipp.password);
   return args;
 }
 

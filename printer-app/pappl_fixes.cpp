@@ -1,6 +1,6 @@
-// Workarounds of three faults of PAPPL 1.3 (Debian's libpappl 1.3.1). Both replace a function of
+// Workarounds of three faults of PAPPL 1.3 (Debian's libpappl 1.3.1). Each replaces a function of
 // libpappl that the library calls through the dynamic linker: the definitions here come first,
-// do their part and call PAPPL's own function (found with dlsym(RTLD_NEXT)).
+// do their part and call PAPPL's own function (pappl_interpose.h).
 //
 // 1. _papplJobValidateDocumentAttributes checks "document-format" against the printer's own
 //    attributes, but the formats a printer takes are in its driver attributes; the check never
@@ -19,7 +19,6 @@
 //    job held with job-hold-until has just "job-hold-until-specified", past that bound, and its
 //    job-state-reasons attribute is left out of the answer altogether (a required attribute).
 //    Here a held job whose reasons were left out gets "job-hold-until-specified".
-#include <dlfcn.h>
 #include <pappl/pappl.h>
 #include <unistd.h>
 
@@ -28,18 +27,11 @@
 #include <cstring>
 #include <mutex>
 
+#include "pappl_interpose.h"
+
 namespace {
 
-template <typename Function>
-Function pappl_original(const char* name) {
-  void* symbol = dlsym(RTLD_NEXT, name);
-  if (!symbol) {
-    // Without PAPPL's own function nothing can go on safely.
-    fprintf(stderr, "norvik-printer-app: %s not found in libpappl\n", name);
-    abort();
-  }
-  return reinterpret_cast<Function>(symbol);
-}
+using norvik::app::pappl_original;
 
 struct JobCounts {
   int pending = 0;
