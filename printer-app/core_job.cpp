@@ -28,6 +28,11 @@ std::string job_text(pappl_job_t* job, const char* name) {
   return value ? value : "";
 }
 
+bool has_finishing(pappl_job_t* job, int value) {
+  ipp_attribute_t* attr = papplJobGetAttribute(job, "finishings");
+  return value != 0 && attr && ippGetValueTag(attr) == IPP_TAG_ENUM && ippContainsInteger(attr, value);
+}
+
 }  // namespace
 
 JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const Model& model,
@@ -48,8 +53,10 @@ JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const
     default: ipp.color_mode = "auto"; break;
   }
   ipp.resolution = options->printer_resolution[0];
-  ipp.staple = (options->finishings & PAPPL_FINISHINGS_STAPLE) != 0;
-  ipp.punch = (options->finishings & PAPPL_FINISHINGS_PUNCH) != 0;
+  // PAPPL reads only the plain staple and punch values into the options; the values that name
+  // the model's finisher in full (as CUPS's driverless queues send them) are read here.
+  ipp.staple = (options->finishings & PAPPL_FINISHINGS_STAPLE) != 0 || has_finishing(job, staple_finishing(model.caps));
+  ipp.punch = (options->finishings & PAPPL_FINISHINGS_PUNCH) != 0 || has_finishing(job, punch_finishing(model.caps));
   ipp.fold = vendor_value(options, "norvik-fold");
   ipp.booklet = vendor_value(options, "norvik-booklet");
   ipp.eco_print = vendor_value(options, "norvik-eco-print");

@@ -20,6 +20,15 @@ bool is_monochrome(const std::string& mode) {
 
 }  // namespace
 
+int staple_finishing(const ModelCapabilities& model) { return model.staple ? 20 : 0; }  // staple-top-left
+
+int punch_finishing(const ModelCapabilities& model) {
+  if (model.punch.rfind("2Hole", 0) == 0) return 74;  // punch-dual-left
+  if (model.punch.rfind("3Hole", 0) == 0) return 78;  // punch-triple-left
+  if (model.punch.rfind("4Hole", 0) == 0) return 82;  // punch-quad-left
+  return 0;
+}
+
 bool valid_access_code(const std::string& code) {
   return code.size() == static_cast<size_t>(kAccessCodeLength) &&
          code.find_first_not_of("0123456789") == std::string::npos;

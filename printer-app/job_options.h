@@ -31,6 +31,14 @@ struct IppJobAttributes {
 // PPD's default applies); texts that come from the client stay one value (quoted_option_value).
 std::string job_option_text(const IppJobAttributes& job, const ModelCapabilities& model);
 
+// The finishings values that name the model's finisher choices in full, beside PAPPL's plain
+// staple (4) and punch (5): CUPS makes a driverless queue's staple and punch options only from
+// these (staple-top-left, punch-dual-left, ...), and sends them for `-o finishings=N`. Staple
+// Front is the top left corner; the punch value follows the model's punch choice (2, 3 or 4
+// holes on the left). 0 when the model has no such finisher.
+int staple_finishing(const ModelCapabilities& model);
+int punch_finishing(const ModelCapabilities& model);
+
 // The length of a private-print access code, as the Print Panel takes it: exactly this many
 // digits.
 constexpr int kAccessCodeLength = 4;
