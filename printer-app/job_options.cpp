@@ -1,5 +1,7 @@
 #include "job_options.h"
 
+#include <cups/ipp.h>
+
 #include <algorithm>
 
 namespace norvik::app {
@@ -20,12 +22,12 @@ bool is_monochrome(const std::string& mode) {
 
 }  // namespace
 
-int staple_finishing(const ModelCapabilities& model) { return model.staple ? 20 : 0; }  // staple-top-left
+int staple_finishing(const ModelCapabilities& model) { return model.staple ? IPP_FINISHINGS_STAPLE_TOP_LEFT : 0; }
 
 int punch_finishing(const ModelCapabilities& model) {
-  if (model.punch.rfind("2Hole", 0) == 0) return 74;  // punch-dual-left
-  if (model.punch.rfind("3Hole", 0) == 0) return 78;  // punch-triple-left
-  if (model.punch.rfind("4Hole", 0) == 0) return 82;  // punch-quad-left
+  if (model.punch.rfind("2Hole", 0) == 0) return IPP_FINISHINGS_PUNCH_DUAL_LEFT;
+  if (model.punch.rfind("3Hole", 0) == 0) return IPP_FINISHINGS_PUNCH_TRIPLE_LEFT;
+  if (model.punch.rfind("4Hole", 0) == 0) return IPP_FINISHINGS_PUNCH_QUAD_LEFT;
   return 0;
 }
 
