@@ -4,6 +4,8 @@
 #include <string>
 
 #include "job_options.h"
+#include "job_password.h"
+#include "secret_memory.h"
 
 namespace norvik::app {
 
@@ -26,9 +28,15 @@ std::string job_text(pappl_job_t* job, const char* name) {
   return value ? value : "";
 }
 
+bool has_finishing(pappl_job_t* job, int value) {
+  ipp_attribute_t* attr = papplJobGetAttribute(job, "finishings");
+  return value != 0 && attr && ippGetValueTag(attr) == IPP_TAG_ENUM && ippContainsInteger(attr, value);
+}
+
 }  // namespace
 
-JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const Model& model) {
+JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const Model& model,
+                      std::string* access_code) {
   IppJobAttributes ipp;
   ipp.media = options->media.size_name;
   ipp.source = options->media.source;
@@ -45,13 +53,16 @@ JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const
     default: ipp.color_mode = "auto"; break;
   }
   ipp.resolution = options->printer_resolution[0];
-  ipp.staple = (options->finishings & PAPPL_FINISHINGS_STAPLE) != 0;
-  ipp.punch = (options->finishings & PAPPL_FINISHINGS_PUNCH) != 0;
+  // PAPPL reads only the plain staple and punch values into the options; the values that name
+  // the model's finisher in full (as CUPS's driverless queues send them) are read here.
+  ipp.staple = (options->finishings & PAPPL_FINISHINGS_STAPLE) != 0 || has_finishing(job, staple_finishing(model.caps));
+  ipp.punch = (options->finishings & PAPPL_FINISHINGS_PUNCH) != 0 || has_finishing(job, punch_finishing(model.caps));
   ipp.fold = vendor_value(options, "norvik-fold");
   ipp.booklet = vendor_value(options, "norvik-booklet");
   ipp.eco_print = vendor_value(options, "norvik-eco-print");
   ipp.account_id = job_text(job, "job-account-id");
-  ipp.password = job_text(job, "job-password");
+  if (access_code) *access_code = take_job_password(job);
+  else ipp.password = take_job_password(job);
 
   JobArgs args;
   // A printer name never names a path or a debug run of a filter.
@@ -63,6 +74,7 @@ JobArgs core_job_args(pappl_job_t* job, const pappl_pr_options_t* options, const
   args.title = papplJobGetName(job) ? papplJobGetName(job) : "";
   args.copies = std::to_string(options->copies > 0 ? options->copies : 1);
   args.options = job_option_text(ipp, model.caps);
+  wipe_secret(ipp.password);
   return args;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "job_options.h"
 #include "pdf_driver.h"
 #include "printer_ppd.h"
 #include "printer_status.h"
@@ -181,6 +182,13 @@ bool driver_callback(pappl_system_t*, const char* driver_name, const char*, cons
   ippAddBoolean(*attrs, IPP_TAG_PRINTER, "job-account-id-supported", 1);
   ippAddOutOfBand(*attrs, IPP_TAG_PRINTER, IPP_TAG_NOVALUE, "job-account-id-default");
   data->vendor[data->num_vendor++] = "job-account-id";
+
+  // Private print with an access code (PWG 5100.11 job-password, job_password.cpp): the code's
+  // length as the Print Panel takes it, sent as it is.
+  if (caps.private_print) {
+    ippAddInteger(*attrs, IPP_TAG_PRINTER, IPP_TAG_INTEGER, "job-password-supported", kAccessCodeLength);
+    ippAddString(*attrs, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "job-password-encryption-supported", nullptr, "none");
+  }
 
   // Features IPP has no name for, as vendor attributes of the driver.
   for (const VendorAttribute& vendor : kVendor) {

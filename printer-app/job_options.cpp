@@ -1,5 +1,7 @@
 #include "job_options.h"
 
+#include <cups/ipp.h>
+
 #include <algorithm>
 
 namespace norvik::app {
@@ -19,6 +21,20 @@ bool is_monochrome(const std::string& mode) {
 }
 
 }  // namespace
+
+int staple_finishing(const ModelCapabilities& model) { return model.staple ? IPP_FINISHINGS_STAPLE_TOP_LEFT : 0; }
+
+int punch_finishing(const ModelCapabilities& model) {
+  if (model.punch.rfind("2Hole", 0) == 0) return IPP_FINISHINGS_PUNCH_DUAL_LEFT;
+  if (model.punch.rfind("3Hole", 0) == 0) return IPP_FINISHINGS_PUNCH_TRIPLE_LEFT;
+  if (model.punch.rfind("4Hole", 0) == 0) return IPP_FINISHINGS_PUNCH_QUAD_LEFT;
+  return 0;
+}
+
+bool valid_access_code(const std::string& code) {
+  return code.size() == static_cast<size_t>(kAccessCodeLength) &&
+         code.find_first_not_of("0123456789") == std::string::npos;
+}
 
 std::string quoted_option_value(const std::string& value) {
   // Plain words stay as they are (the raster core reads some options from the raw text, where
@@ -64,9 +80,10 @@ std::string job_option_text(const IppJobAttributes& job, const ModelCapabilities
     if (job.eco_print == "on") add(text, "Ecop", "On");
     else if (job.eco_print == "off") add(text, "Ecop", "Off");
   }
-  // The accounting code as the panel sends it (MG and the code); private print with its code.
+  // The accounting code as the panel sends it (MG and the code); private print with its code on
+  // the raster models (the PDF core takes private print from its job record, see pdf_driver).
   if (!job.account_id.empty()) add(text, "KmManagment", quoted_option_value("MG" + job.account_id));
-  if (!job.password.empty()) {
+  if (model.private_print && !model.pdf && valid_access_code(job.password)) {
     add(text, "KCCollate1", "PrivatePrint");
     add(text, "AccessCodeValue", quoted_option_value(job.password));
   }

@@ -31,6 +31,22 @@ struct IppJobAttributes {
 // PPD's default applies); texts that come from the client stay one value (quoted_option_value).
 std::string job_option_text(const IppJobAttributes& job, const ModelCapabilities& model);
 
+// The finishings values that name the model's finisher choices in full, beside PAPPL's plain
+// staple (4) and punch (5): CUPS makes a driverless queue's staple and punch options only from
+// these (staple-top-left, punch-dual-left, ...), and sends them for `-o finishings=N`. Staple
+// Front is the top left corner; the punch value follows the model's punch choice (2, 3 or 4
+// holes on the left). 0 when the model has no such finisher.
+int staple_finishing(const ModelCapabilities& model);
+int punch_finishing(const ModelCapabilities& model);
+
+// The length of a private-print access code, as the Print Panel takes it: exactly this many
+// digits.
+constexpr int kAccessCodeLength = 4;
+
+// True when `code` (a job-password from an IPP client) is an access code the model takes:
+// kAccessCodeLength ASCII digits, nothing else.
+bool valid_access_code(const std::string& code);
+
 // A client's text as one value of an option text: as it is when it is one plain word (letters,
 // digits, ".", "_", "-"), else quoted with its quotes and backslashes escaped.
 std::string quoted_option_value(const std::string& value);

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "drivers.h"
+#include "job_password.h"
+#include "secret_memory.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ pappl_system_t* make_system(int num_options, cups_option_t* options, void*) {
   pappl_pr_driver_t* drivers = norvik::app::driver_list(&count);
   papplSystemSetPrinterDrivers(system, count, drivers, nullptr, nullptr, norvik::app::driver_callback, nullptr);
   papplSystemSetFooterHTML(system, "Norvik printer driver suite");
+  // Private-print access codes (job-password) leave memory when their job ends.
+  papplSystemSetEventCallback(system, norvik::app::drop_job_password, nullptr);
 
   // PAPPL's state file: printers, defaults and settings kept across restarts.
   static std::string state_file;
@@ -79,6 +83,9 @@ int main(int argc, char* argv[]) {
   unsetenv("AUTH_USERNAME");
   unsetenv("PPD");
   unsetenv("USER");
+  // The service holds clients' private-print access codes for their jobs: no core dumps, and no
+  // reading of its memory by other processes of its account.
+  norvik::keep_secrets_out_of_dumps();
 
   if (!norvik::app::load_models(NORVIK_PRINTER_APP_MODELS)) return 1;
   int count = 0;

@@ -130,6 +130,7 @@ ModelCapabilities read_capabilities(const PrinterPpd& ppd, bool pdf) {
   if (caps.resolutions.empty()) caps.resolutions.push_back(caps.resolution_default);
 
   caps.duplex = has_choice(ppd, "Duplex", "DuplexNoTumble") && has_choice(ppd, "Duplex", "DuplexTumble");
+  caps.private_print = has_choice(ppd, "KCCollate1", "PrivatePrint") || ppd.attribute("SupportsPrivatePrint") == "True";
   caps.staple = has_choice(ppd, "Stpl", "Front");
   for (int i = 0; i < ppd.choice_count("Pnch") && caps.punch.empty(); i++)
     if (auto choice = ppd.choice_at("Pnch", i); choice && choice->name != "None") caps.punch = choice->name;

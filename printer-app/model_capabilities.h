@@ -43,6 +43,8 @@ struct ModelCapabilities {
   bool fold = false;                   // FldA
   bool booklet = false;                // KCBooklet
   bool eco_print = false;              // Ecop
+  bool private_print = false;          // private print with an access code: the KCCollate1 choice
+                                       // PrivatePrint (raster) or *SupportsPrivatePrint (PDF)
 };
 
 // Reads the capabilities of an open PPD.

@@ -1,6 +1,6 @@
-// Workarounds of three faults of PAPPL 1.3 (Debian's libpappl 1.3.1). Both replace a function of
+// Workarounds of four faults of PAPPL 1.3 (Debian's libpappl 1.3.1). Each replaces a function of
 // libpappl that the library calls through the dynamic linker: the definitions here come first,
-// do their part and call PAPPL's own function (found with dlsym(RTLD_NEXT)).
+// do their part and call PAPPL's own function (pappl_interpose.h).
 //
 // 1. _papplJobValidateDocumentAttributes checks "document-format" against the printer's own
 //    attributes, but the formats a printer takes are in its driver attributes; the check never
@@ -19,7 +19,14 @@
 //    job held with job-hold-until has just "job-hold-until-specified", past that bound, and its
 //    job-state-reasons attribute is left out of the answer altogether (a required attribute).
 //    Here a held job whose reasons were left out gets "job-hold-until-specified".
-#include <dlfcn.h>
+//
+// 4. _papplPrinterCopyAttributesNoLock lists only none, staple (4), punch (5) and trim as
+//    finishings-supported, and a driver cannot add values (its attributes are copied after
+//    PAPPL's, so a second finishings-supported would follow the first). CUPS makes the staple and
+//    punch options of a driverless queue only from the values that name the finisher in full
+//    (staple-top-left, punch-dual-left, ...), so `lp -o finishings=N` reached no finisher. Here
+//    the model's full values (job_options.h) are added to the printer's finishings-supported;
+//    PAPPL keeps any finishings value in the job, where the drivers read them.
 #include <pappl/pappl.h>
 #include <unistd.h>
 
@@ -28,18 +35,13 @@
 #include <cstring>
 #include <mutex>
 
+#include "drivers.h"
+#include "job_options.h"
+#include "pappl_interpose.h"
+
 namespace {
 
-template <typename Function>
-Function pappl_original(const char* name) {
-  void* symbol = dlsym(RTLD_NEXT, name);
-  if (!symbol) {
-    // Without PAPPL's own function nothing can go on safely.
-    fprintf(stderr, "norvik-printer-app: %s not found in libpappl\n", name);
-    abort();
-  }
-  return reinterpret_cast<Function>(symbol);
-}
+using norvik::app::pappl_original;
 
 struct JobCounts {
   int pending = 0;
@@ -120,4 +122,24 @@ extern "C" void _papplJobCopyStateNoLock(pappl_job_t* job, ipp_tag_t group_tag, 
   }
   if (!has_reasons)
     ippAddString(ipp, group_tag, IPP_TAG_KEYWORD, "job-state-reasons", nullptr, "job-hold-until-specified");
+}
+
+extern "C" void _papplPrinterCopyAttributesNoLock(pappl_printer_t* printer, pappl_client_t* client, cups_array_t* ra,
+                                                  const char* format) {
+  using Copy = void (*)(pappl_printer_t*, pappl_client_t*, cups_array_t*, const char*);
+  static const Copy original = pappl_original<Copy>("_papplPrinterCopyAttributesNoLock");
+  original(printer, client, ra, format);
+  if (!papplPrinterGetDriverName(printer)) return;
+
+  // This printer's attributes were just added at the end of the answer: its finishings-supported
+  // is the last one.
+  ipp_t* response = papplClientGetResponse(client);
+  ipp_attribute_t* supported = nullptr;
+  for (ipp_attribute_t* attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response))
+    if (ippGetName(attr) && !strcmp(ippGetName(attr), "finishings-supported")) supported = attr;
+  if (!supported) return;
+  const norvik::app::ModelCapabilities& caps = norvik::app::printer_model(printer).caps;
+  for (int value : {norvik::app::staple_finishing(caps), norvik::app::punch_finishing(caps)})
+    if (value != 0 && !ippContainsInteger(supported, value))
+      ippSetInteger(response, &supported, ippGetCount(supported), value);
 }

@@ -12,10 +12,14 @@
 #include "drivers.h"
 #include "pdf_send.h"
 #include "printer_ppd.h"
+#include "secret_memory.h"
 
 namespace norvik::app {
 
 namespace {
+
+// PdfJob::hold_mode of private print (HOLD=ON, HOLDTYPE=PRIVATE, HOLDKEY).
+constexpr int kPrivatePrintHold = 6;
 
 // The device as the PDF core's destination: blocks through PAPPL's device writes.
 class DeviceDestination : public pdf::PdfDestination {
@@ -54,13 +58,22 @@ class DeviceDestination : public pdf::PdfDestination {
 
 bool print_pdf(pappl_job_t* job, pappl_pr_options_t* options, pappl_device_t* device) {
   const Model& model = printer_model(papplJobGetPrinter(job));
-  JobArgs args = core_job_args(job, options, model);
+  std::string access_code;
+  JobArgs args = core_job_args(job, options, model, &access_code);
   PrinterPpd ppd;
   ppd.open_file(model.ppd_path);
   pdf::PreparedPdfJob prepared;
   if (!pdf::pdf_prepare_job(args, ppd, nullptr, prepared)) {
+    wipe_secret(access_code);
     papplJobSetMessage(job, "The job was refused by the print-management settings.");
     return false;
+  }
+  // Private print as the PDF core makes it for the panel's private print: held on the device
+  // under the job's access code.
+  if (!access_code.empty()) {
+    prepared.job.hold_mode = kPrivatePrintHold;
+    prepared.job.access_code = access_code;
+    wipe_secret(access_code);
   }
 
   int fd = open(papplJobGetFilename(job), O_RDONLY | O_CLOEXEC);
@@ -71,6 +84,7 @@ bool print_pdf(pappl_job_t* job, pappl_pr_options_t* options, pappl_device_t* de
   DeviceDestination out(device);
   std::string error;
   int status = pdf::pdf_send_job(prepared, fd, out, &error);
+  wipe_secret(prepared.job.access_code);
   close(fd);
   if (status != 0) {
     papplJobSetMessage(job, "%s", error.c_str());

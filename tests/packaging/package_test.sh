@@ -127,6 +127,7 @@ check "notifier stand-in and its bus policy" test -x /usr/sbin/norvik-qlvui-stan
 # and taking a printer of the installed models.
 unit=/lib/systemd/system/norvik-printer-app.service
 check "printer application and its systemd unit" test -x /usr/sbin/norvik-printer-app -a -f "$unit"
+check "printer application man page" test -f /usr/share/man/man8/norvik-printer-app.8.gz
 check "the package enabled the service" test -L /etc/systemd/system/multi-user.target.wants/norvik-printer-app.service
 if [ "$(systemctl is-system-running 2>/dev/null || true)" != offline ] && [ -d /run/systemd/system ]; then
   check "systemd runs the service" systemctl is-active --quiet norvik-printer-app

@@ -2,6 +2,7 @@
 // document format it does not list, a broken PDF, a damaged or cut raster.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -113,6 +114,124 @@ TEST_F(PrinterAppConformance, UnlistedFormatIsRefusedByTheRequest) {
                            apptest::test_file("unsupported-format.test"));
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_TRUE(failures(r.out).empty()) << r.out;
+  }
+  EXPECT_TRUE(app_->running()) << app_->log();
+}
+
+// Every file below `dir` whose bytes contain `text`.
+std::vector<std::string> files_containing(const std::string& dir, const std::string& text) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
+    if (entry.is_regular_file() && harness::readFile(entry.path().string()).find(text) != std::string::npos)
+      found.push_back(entry.path().string());
+  return found;
+}
+
+// job-password (PWG 5100.11) is private print with the client's access code: the device gets the
+// model's private-print hold lines with the code, for Print-Job and for Create-Job with
+// Send-Document, for a PDF, a JPEG (rendered by PAPPL) and a PWG raster (read inside the
+// request). The code is taken once: the next job without one is not held. It shows in no job
+// attribute (Get-Job-Attributes, Get-Jobs with all attributes), in neither log (at log level
+// debug, where PAPPL logs every request attribute), in no file of the state or spool directory
+// and on no page of the web interface.
+TEST_F(PrinterAppConformance, JobPasswordHoldsTheJobUnderItsCode) {
+  const std::string pwg = doc("pwg-raster-samples-300dpi/sgray-8/onepage-a4-sgray-8-300dpi.pwg");
+  struct Case {
+    std::string driver, file, format, code, eol;
+  };
+  const std::vector<Case> cases = {
+      {"norvik_c400_raster", doc("color.jpg"), "image/jpeg", "8351", "\r\n"},
+      {"norvik_m300_raster", pwg, "image/pwg-raster", "0427", "\r\n"},
+      {"norvik_m300_pdf", doc("onepage-a4.pdf"), "application/pdf", "5190", "\n"},
+  };
+  harness::writeFile(docs_->file("plain-print.test"),
+                     "{\n\tNAME \"Print-Job without job-password\"\n\tOPERATION Print-Job\n"
+                     "\tGROUP operation-attributes-tag\n\tATTR charset attributes-charset utf-8\n"
+                     "\tATTR naturalLanguage attributes-natural-language en\n\tATTR uri printer-uri $uri\n"
+                     "\tATTR name requesting-user-name $user\n\tATTR name job-name $title\n"
+                     "\tATTR mimeMediaType document-format $format\n\tFILE $filename\n\tSTATUS successful-ok\n}\n");
+  harness::writeFile(docs_->file("all-jobs.test"),
+                     "{\n\tNAME \"Get-Jobs, all attributes\"\n\tOPERATION Get-Jobs\n"
+                     "\tGROUP operation-attributes-tag\n\tATTR charset attributes-charset utf-8\n"
+                     "\tATTR naturalLanguage attributes-natural-language en\n\tATTR uri printer-uri $uri\n"
+                     "\tATTR keyword which-jobs all\n\tATTR keyword requested-attributes all\n"
+                     "\tSTATUS successful-ok\n}\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver + " " + c.format);
+    const std::string printer = apptest::printer_name(c.driver);
+    const std::string title = printer + "-private", title2 = printer + "-private2", plain = printer + "-plain";
+    auto r = app_->ipptool({"-t", "-f", c.file, "-d", "code=" + c.code, "-d", "format=" + c.format, "-d",
+                            "title=" + title, "-d", "title2=" + title2},
+                           app_->uri(printer), apptest::test_file("job-password.test"));
+    EXPECT_EQ(r.status, 0) << r.out << r.err << app_->log();
+    EXPECT_TRUE(failures(r.out).empty()) << r.out;
+    r = app_->ipptool({"-f", c.file, "-d", "format=" + c.format, "-d", "title=" + plain}, app_->uri(printer),
+                      docs_->file("plain-print.test"));
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    r = app_->ipptool({"-t"}, app_->uri(printer), apptest::test_file("printer-idle.test"), 300);
+    EXPECT_EQ(r.status, 0) << r.out;
+
+    const std::string hold = "@PJL SET HOLD=ON" + c.eol + "@PJL SET HOLDTYPE=PRIVATE" + c.eol +
+                             "@PJL SET HOLDKEY=\"" + c.code + "\"" + c.eol;
+    for (const std::string& job : {title, title2}) {
+      const std::string out = harness::readFile(app_->output_of(printer, job));
+      EXPECT_NE(out.find(hold), std::string::npos) << job << "\n" << out.substr(0, out.find("@PJL ENTER"));
+      EXPECT_EQ(out.find("HOLDKEY", out.find(hold) + hold.size()), std::string::npos) << job;  // once
+    }
+    const std::string out = harness::readFile(app_->output_of(printer, plain));
+    EXPECT_EQ(out.find("HOLDKEY"), std::string::npos) << out.substr(0, out.find("@PJL ENTER"));
+    EXPECT_EQ(out.find("HOLDTYPE=PRIVATE"), std::string::npos);
+
+    r = app_->ipptool({"-t", "-v"}, app_->uri(printer), docs_->file("all-jobs.test"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(title2), std::string::npos) << r.out;  // the jobs are listed
+    EXPECT_EQ(r.out.find(c.code), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("job-password"), std::string::npos) << r.out;
+    for (const std::string& page : {"/" + printer, "/" + printer + "/jobs", std::string("/jobs")}) {
+      auto web = harness::runProgram({"curl", "-sS", "http://localhost:" + std::to_string(app_->port()) + page});
+      EXPECT_EQ(web.status, 0) << page << web.err;
+      EXPECT_EQ(web.out.find(c.code), std::string::npos) << page;
+    }
+    EXPECT_EQ(app_->whole_log().find(c.code), std::string::npos);
+    EXPECT_EQ(files_containing(app_->state_dir(), c.code), std::vector<std::string>{});
+    EXPECT_EQ(files_containing(app_->spool_dir(), c.code), std::vector<std::string>{});
+  }
+  EXPECT_TRUE(app_->running()) << app_->log();
+}
+
+// A job-password that is no access code of the models (four digits, sent as it is) is refused
+// by Validate-Job, Print-Job and Create-Job with client-error-attributes-or-values-not-supported,
+// and no job is made: nothing is printed unheld.
+TEST_F(PrinterAppConformance, BadJobPasswordIsRefused) {
+  struct Case {
+    std::string code, encryption;
+  };
+  const std::vector<Case> cases = {
+      {"12a4", "none"}, {"12345", "none"}, {"123", "none"}, {"", "none"}, {"12 4", "none"},
+      {"1234", "sha-256"},  // a hash of a code is no code the device can take
+  };
+  for (const std::string& driver : {std::string("norvik_c400_raster"), std::string("norvik_c400_pdf")}) {
+    const std::string printer = apptest::printer_name(driver);
+    const std::string file = apptest::is_pdf_driver(driver) ? doc("onepage-a4.pdf") : doc("color.jpg");
+    const std::string format = apptest::is_pdf_driver(driver) ? "application/pdf" : "image/jpeg";
+    auto idle = app_->ipptool({"-t"}, app_->uri(printer), apptest::test_file("printer-idle.test"), 300);
+    EXPECT_EQ(idle.status, 0) << idle.out;
+    const size_t printed = std::distance(std::filesystem::directory_iterator(app_->output_dir(printer)),
+                                         std::filesystem::directory_iterator());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(printer + " code \"" + c.code + "\" " + c.encryption);
+      auto r = app_->ipptool({"-t", "-f", file, "-d", "code=" + c.code, "-d", "format=" + format, "-d",
+                              "encryption=" + c.encryption},
+                             app_->uri(printer), apptest::test_file("bad-job-password.test"));
+      EXPECT_EQ(r.status, 0) << r.out << r.err;
+      EXPECT_TRUE(failures(r.out).empty()) << r.out;
+    }
+    idle = app_->ipptool({"-t"}, app_->uri(printer), apptest::test_file("printer-idle.test"), 300);
+    EXPECT_EQ(idle.status, 0) << idle.out;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app_->output_dir(printer)),
+                            std::filesystem::directory_iterator()),
+              static_cast<std::ptrdiff_t>(printed));
   }
   EXPECT_TRUE(app_->running()) << app_->log();
 }

@@ -49,6 +49,25 @@ std::string without_run_marks(std::string text) {
   return text;
 }
 
+// PJL header, then the PDF unchanged to its last %%EOF, then the end of job. The PPD queue's
+// scheduler adds the PPD's own JCL end after the filter's.
+void expect_same_pdf_stream(const std::string& app, const std::string& ppd) {
+  const size_t app_pdf = app.find("%PDF-"), ppd_pdf = ppd.find("%PDF-");
+  const size_t app_end = app.rfind("%%EOF"), ppd_end = ppd.rfind("%%EOF");
+  ASSERT_NE(app_pdf, std::string::npos) << app;
+  ASSERT_NE(ppd_pdf, std::string::npos) << ppd;
+  ASSERT_NE(app_end, std::string::npos);
+  ASSERT_NE(ppd_end, std::string::npos);
+  EXPECT_EQ(without_run_marks(app.substr(0, app_pdf)), without_run_marks(ppd.substr(0, ppd_pdf)));
+  EXPECT_EQ(without_run_marks(app.substr(app_pdf, app_end - app_pdf)),
+            without_run_marks(ppd.substr(ppd_pdf, ppd_end - ppd_pdf)));
+  // After the PDF: the filter's end of job. On the PPD queue pdftopdf has put the PPD's JCL end
+  // behind the PDF first, which the filter copies with the document.
+  const std::string app_trailer = app.substr(app_end + 6);
+  ASSERT_GE(ppd.size(), app_trailer.size());
+  EXPECT_EQ(ppd.substr(ppd.size() - app_trailer.size()), app_trailer);
+}
+
 class PrinterAppEquivalence : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -115,22 +134,8 @@ TEST_F(PrinterAppEquivalence, PdfModelSendsThePpdQueuesStream) {
     auto ppd = harness::printFile("Ppd_c400_pdf", dir_->file("letter.pdf"), set.ppd, title, 240);
     ASSERT_TRUE(ppd.completed) << ppd.errorLogTail;
 
-    // PJL header, then the PDF unchanged to its last %%EOF, then the end of job. The PPD queue's
-    // scheduler adds the PPD's own JCL end after the filter's.
-    const size_t app_pdf = app.find("%PDF-"), ppd_pdf = ppd.output.find("%PDF-");
-    const size_t app_end = app.rfind("%%EOF"), ppd_end = ppd.output.rfind("%%EOF");
-    ASSERT_NE(app_pdf, std::string::npos) << app;
-    ASSERT_NE(ppd_pdf, std::string::npos) << ppd.output;
-    ASSERT_NE(app_end, std::string::npos);
-    ASSERT_NE(ppd_end, std::string::npos);
-    EXPECT_EQ(without_run_marks(app.substr(0, app_pdf)), without_run_marks(ppd.output.substr(0, ppd_pdf)));
-    EXPECT_EQ(without_run_marks(app.substr(app_pdf, app_end - app_pdf)),
-              without_run_marks(ppd.output.substr(ppd_pdf, ppd_end - ppd_pdf)));
-    // After the PDF: the filter's end of job. On the PPD queue pdftopdf has put the PPD's JCL end
-    // behind the PDF first, which the filter copies with the document.
-    const std::string app_trailer = app.substr(app_end + 6);
-    ASSERT_GE(ppd.output.size(), app_trailer.size());
-    EXPECT_EQ(ppd.output.substr(ppd.output.size() - app_trailer.size()), app_trailer);
+    expect_same_pdf_stream(app, ppd.output);
+    const size_t app_pdf = app.find("%PDF-");
     if (std::string(set.name) == "accounting code") {
       EXPECT_NE(app.find("@PJL SET KJOBMANAGERCODE=0042\n"), std::string::npos) << app.substr(0, app_pdf);
     }
@@ -200,3 +205,83 @@ TEST_F(PrinterAppEquivalence, RasterModelsSendThePpdQueuesPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// finishings through the driverless queue (lp -o finishings=N) against the PPD queue's finisher
+// choices: the same device stream, with the model's exact staple or punch commands. CUPS 2.4 makes
+// a driverless queue's finisher options only from the values that name a finisher in full, and
+// drops a plain staple (4) or punch (5) it has no option for; the application offers both kinds,
+// and the queue takes none (3), staple-top-left (20) and punch-dual-left (74).
+struct Finishing {
+  const char* name;
+  const char* finishings;
+  Options raster_ppd, pdf_ppd;  // the PPD queue's choices on the raster and the PDF models
+  const char* raster_command;   // the raster job's finisher command ("" for none)
+  const char* pdf_lines;        // the PDF job's finisher lines ("" for none)
+};
+
+const std::vector<Finishing> kFinishings = {
+    {"none", "3", {}, {}, "", ""},
+    {"staple", "20", {{"Stpl", "Front"}}, {{"Stpl", "Front"}}, "!R!STPL1;EXIT;",
+     "@PJL SET FINISH=STAPLE\n@PJL SET STAPLEOPTION=ONEOPPOSED\n"},
+    {"punch", "74", {{"Pnch", "2Hole"}}, {{"Pnch", "2HolePDF"}}, "!R!PNCH2;EXIT;",
+     "@PJL SET FINISH=KPUNCH\n@PJL SET KPUNCHOPTION=SUB1\n@PJL SET KPUNCHPOSITION=FRONT\n"},
+};
+
+}  // namespace
+
+TEST_F(PrinterAppEquivalence, FinishingsThroughTheDriverlessQueue) {
+  for (const auto& [printer, ppd_file] : std::vector<std::pair<std::string, std::string>>{
+           {"c400_raster", "nvc4ras.ppd"}, {"m300_raster", "nvm3ras.ppd"}, {"c400_pdf", "nvc4pdf.ppd"}}) {
+    SCOPED_TRACE(printer);
+    const bool pdf = printer.find("_pdf") != std::string::npos;
+    const std::string queue = driverless_queue(printer);
+    const std::string ppd_queue = "Fin_" + printer;
+    harness::addQueue(ppd_queue, std::string(NORVIK_MODELS_DIR) + "/" + ppd_file, dir_->file(ppd_queue + ".prn"));
+    for (const Finishing& f : kFinishings) {
+      SCOPED_TRACE(f.name);
+      const std::string title = printer + "-finishings-" + f.finishings;
+      const std::string app = print_driverless(queue, printer, title,
+                                               {{"media", "na_letter_8.5x11in"}, {"finishings", f.finishings}});
+      Options ppd_options = {{"PageSize", "Letter"}};
+      for (const auto& option : pdf ? f.pdf_ppd : f.raster_ppd) ppd_options.push_back(option);
+      auto ppd = harness::printFile(ppd_queue, dir_->file("letter.pdf"), ppd_options, title, 240);
+      ASSERT_TRUE(ppd.completed) << ppd.errorLogTail;
+      if (pdf) {
+        expect_same_pdf_stream(app, ppd.output);
+        const std::string header = app.substr(0, app.find("%PDF-"));
+        if (*f.pdf_lines) EXPECT_NE(header.find(f.pdf_lines), std::string::npos) << header;
+        else EXPECT_EQ(header.find("@PJL SET FINISH="), std::string::npos) << header;
+      } else {
+        auto a = pcltest::decode_pcl_job(app);
+        auto b = pcltest::decode_pcl_job(ppd.output);
+        ASSERT_EQ(a.error, "");
+        ASSERT_EQ(b.error, "");
+        expect_same_pages(a, b);
+        if (*f.raster_command) {
+          EXPECT_NE(app.find(f.raster_command), std::string::npos) << a.job_commands;
+        } else {
+          EXPECT_EQ(app.find("!R!STPL"), std::string::npos) << a.job_commands;
+          EXPECT_EQ(app.find("!R!PNCH"), std::string::npos) << a.job_commands;
+        }
+      }
+    }
+  }
+}
+
+// job-password given to the driverless queue (lp -o job-password=CODE): the scheduler's queue
+// offers it (CUPS reads job-password-supported into the queue's PPD) and the job reaches the
+// application's device held under the code.
+TEST_F(PrinterAppEquivalence, JobPasswordThroughTheDriverlessQueue) {
+  const std::string printer = "c400_raster";
+  const std::string queue = driverless_queue(printer);
+  const std::string title = "lp-job-password";
+  auto job = harness::printWithLp(queue, dir_->file("letter.pdf"), {{"job-password", "6482"}}, title, 240);
+  EXPECT_TRUE(job.completed) << job.state << "\n" << job.errorLogTail;
+  auto idle = app_->ipptool({"-t"}, app_->uri(printer), apptest::test_file("printer-idle.test"), 300);
+  EXPECT_EQ(idle.status, 0) << idle.out;
+  const std::string out = harness::readFile(app_->output_of(printer, title));
+  EXPECT_NE(out.find("@PJL SET HOLD=ON\r\n@PJL SET HOLDTYPE=PRIVATE\r\n@PJL SET HOLDKEY=\"6482\"\r\n"), std::string::npos)
+      << out.substr(0, 2000);
+}

@@ -34,11 +34,13 @@ TEST(PrinterAppModels, CapabilitiesComeFromTheShippedPpds) {
   EXPECT_TRUE(c4.duplex);
   EXPECT_TRUE(c4.staple);
   EXPECT_EQ(c4.punch, "2Hole");
+  EXPECT_TRUE(c4.private_print);  // the KCCollate1 choice PrivatePrint
 
   ModelCapabilities c4pdf = model("nvc4pdf.ppd", true);
   EXPECT_TRUE(c4pdf.colour);
   EXPECT_EQ(c4pdf.colour_choice, "CMYK");
   EXPECT_EQ(c4pdf.punch, "2HolePDF");
+  EXPECT_TRUE(c4pdf.private_print);  // *SupportsPrivatePrint
 
   ModelCapabilities m3 = model("nvm3ras.ppd", false);
   EXPECT_FALSE(m3.colour);
@@ -76,7 +78,7 @@ TEST(PrinterAppModels, JobAttributesBecomeTheModelsChoices) {
   unknown.fold = "z-fold";
   IppJobAttributes hostile;
   hostile.account_id = "12\" Duplex=DuplexTumble";
-  hostile.password = "9\\9";
+  hostile.password = "9\\99";
   const std::vector<Case> cases = {
       {"every attribute", c4, full,
        "PageSize=Letter InputSlot=Tray2 MediaType=Thick Duplex=DuplexTumble ColorModel=Gray Resolution=1200dpi "
@@ -87,10 +89,22 @@ TEST(PrinterAppModels, JobAttributesBecomeTheModelsChoices) {
       {"colour asked of the monochrome model", m3, [] { IppJobAttributes a; a.color_mode = "color"; return a; }(), ""},
       {"values the model does not offer", c4, unknown, ""},
       {"one-sided", c4, [] { IppJobAttributes a; a.sides = "one-sided"; return a; }(), "Duplex=None"},
-      {"client texts stay one value", c4, hostile,
-       "KmManagment=\"MG12\\\" Duplex=DuplexTumble\" KCCollate1=PrivatePrint AccessCodeValue=\"9\\\\9\""},
+      {"client texts stay one value; no access code, no private print", c4, hostile,
+       "KmManagment=\"MG12\\\" Duplex=DuplexTumble\""},
+      // The PDF core takes private print from its job record, not from the option text.
+      {"private print on the PDF model", c4pdf, [] { IppJobAttributes a; a.password = "1234"; return a; }(), ""},
+      {"private print on the monochrome model", m3, [] { IppJobAttributes a; a.password = "0007"; return a; }(),
+       "KCCollate1=PrivatePrint AccessCodeValue=0007"},
   };
   for (const Case& c : cases) EXPECT_EQ(norvik::app::job_option_text(c.job, c.model), c.expected) << c.name;
+}
+
+// A job-password is an access code as the Print Panel takes it: four ASCII digits.
+TEST(PrinterAppModels, AccessCodesAreFourDigits) {
+  for (const char* good : {"1234", "0000", "0042"}) EXPECT_TRUE(norvik::app::valid_access_code(good)) << good;
+  for (std::string bad : {"", "123", "12345", "12a4", "12 4", "-123", "\uff11\uff12\uff13\uff14", "12\"4"})
+    EXPECT_FALSE(norvik::app::valid_access_code(bad)) << bad;
+  EXPECT_FALSE(norvik::app::valid_access_code(std::string("12\0" "4", 4)));
 }
 
 }  // namespace

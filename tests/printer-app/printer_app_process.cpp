@@ -131,6 +131,18 @@ std::string PrinterApp::log() const {
   return text;
 }
 
+std::string PrinterApp::whole_log() const {
+  std::string text;
+  for (const char* name : {"stderr.log", "app.log"}) {
+    std::error_code ec;
+    if (fs::exists(dir_.file(name), ec)) text += harness::readFile(dir_.file(name));
+  }
+  return text;
+}
+
+std::string PrinterApp::state_dir() const { return dir_.file("state"); }
+std::string PrinterApp::spool_dir() const { return dir_.file("spool"); }
+
 std::string PrinterApp::uri(const std::string& printer) const {
   return "ipp://localhost:" + std::to_string(port_) + "/ipp/print/" + printer;
 }

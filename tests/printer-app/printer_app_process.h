@@ -32,8 +32,12 @@ class PrinterApp {
   std::string output_of(const std::string& printer, const std::string& job_name) const;
   // True while the process runs.
   bool running() const;
-  // The application's log.
+  // The application's log (the last part of each of its log files), and all of it.
   std::string log() const;
+  std::string whole_log() const;
+  // PAPPL's state directory (the state file) and spool directory of the application.
+  std::string state_dir() const;
+  std::string spool_dir() const;
 
   // Runs ipptool against `uri` with the given arguments before the URI and test file; output and
   // status as ipptool leaves them.
