@@ -25,22 +25,17 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pcl_filter_bench import make_document  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP_TESTS = os.path.join(ROOT, "tests", "printer-app")
 
 
 def make_pdf(tmp, pages):
     """A PDF of A4 pages full of text, with a grey box on each page (Ghostscript's pdfwrite)."""
-    lines = "".join(
-        f"60 {780 - 13 * i} moveto (Line {i}: the quick brown fox jumps over the lazy dog 0123456789 ABCDEFGHIJ) show\n"
-        for i in range(55))
     ps = os.path.join(tmp, "doc.ps")
-    with open(ps, "w") as f:
-        f.write("%!PS-Adobe-3.0\n%%Title: bench\n%%Pages: (atend)\n%%EndComments\n")
-        f.write("%%BeginSetup\n/Helvetica findfont 10 scalefont setfont\n%%EndSetup\n")
-        for p in range(1, pages + 1):
-            f.write(f"%%Page: {p} {p}\n0.7 setgray 60 40 200 30 rectfill 0 setgray\n{lines}showpage\n")
-        f.write(f"%%Trailer\n%%Pages: {pages}\n%%EOF\n")
+    make_document(ps, pages)  # the raster filter's benchmark document
     pdf = os.path.join(tmp, "doc.pdf")
     subprocess.run(["gs", "-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=pdfwrite", "-sPAPERSIZE=a4",
                     "-dFIXEDMEDIA", f"-sOutputFile={pdf}", ps], check=True)
