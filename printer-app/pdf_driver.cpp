@@ -18,9 +18,6 @@ namespace norvik::app {
 
 namespace {
 
-// PdfJob::hold_mode of private print (HOLD=ON, HOLDTYPE=PRIVATE, HOLDKEY).
-constexpr int kPrivatePrintHold = 6;
-
 // The device as the PDF core's destination: blocks through PAPPL's device writes.
 class DeviceDestination : public pdf::PdfDestination {
  public:
@@ -71,7 +68,7 @@ bool print_pdf(pappl_job_t* job, pappl_pr_options_t* options, pappl_device_t* de
   // Private print as the PDF core makes it for the panel's private print: held on the device
   // under the job's access code.
   if (!access_code.empty()) {
-    prepared.job.hold_mode = kPrivatePrintHold;
+    prepared.job.hold_mode = pdf::kHoldPrivatePrint;
     prepared.job.access_code = access_code;
     wipe_secret(access_code);
   }

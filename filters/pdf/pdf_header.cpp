@@ -44,7 +44,7 @@ std::string hold_lines(const PdfJob& job) {
       return "@PJL SET HOLD=PROOF\n";
     case 5:
       return "@PJL SET HOLD=STORE\n@PJL SET HOLDTYPE=PRIVATE\n" + quoted_line("@PJL SET HOLDKEY=", job.access_code);
-    case 6:
+    case kHoldPrivatePrint:
       return "@PJL SET HOLD=ON\n@PJL SET HOLDTYPE=PRIVATE\n" + quoted_line("@PJL SET HOLDKEY=", job.access_code);
     case 7:
       return "@PJL SET HOLD=KUSERBOX\n@PJL SET KUSERBOXID=\"" + std::to_string(job.box_number) + "\"\n" +

@@ -11,6 +11,9 @@ namespace norvik::pdf {
 // values are cut at the start of a UTF-8 character.
 constexpr size_t kJobTextMax = 1023;
 
+// hold_mode of private print: held on the device under the job's access code.
+constexpr int kHoldPrivatePrint = 6;
+
 struct PdfJob {
   std::string title;                // the title argument
   std::string user;                 // the user argument

@@ -180,7 +180,7 @@ void pdf_read_user_config(PdfJob& job, const UserConfig& config) {
   // print) or Custom2 (user box) into this file, and no KCCollate1 job option for those entries.
   if (auto hold = config.get("KCCollate1")) {
     if (*hold == "JobStorage") job.hold_mode = 5;
-    if (*hold == "Custom1") job.hold_mode = 6;
+    if (*hold == "Custom1") job.hold_mode = kHoldPrivatePrint;
     if (*hold == "Custom2") job.hold_mode = 7;
   }
   if (auto v = config_text(config, "AccessCode")) job.access_code = *v;
