@@ -119,11 +119,24 @@ TEST_F(PrinterAppConformance, UnlistedFormatIsRefusedByTheRequest) {
 }
 
 // Every file below `dir` whose bytes contain `text`.
-std::vector<std::string> files_containing(const std::string& dir, const std::string& text) {
+// Where an access code stands in `text` as a number of its own (no digit either side), with some
+// text around it; empty when it does not. A code inside a longer number (a port such as 51907, an
+// xref offset, a byte count) is no leak.
+std::string code_in(const std::string& text, const std::string& code) {
+  const auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+  for (size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) {
+    if ((at > 0 && digit(at - 1)) || (at + code.size() < text.size() && digit(at + code.size()))) continue;
+    const size_t from = at > 200 ? at - 200 : 0;
+    return text.substr(from, at - from + code.size() + 200);
+  }
+  return "";
+}
+
+std::vector<std::string> files_containing(const std::string& dir, const std::string& code) {
   std::vector<std::string> found;
   std::error_code ec;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec))
-    if (entry.is_regular_file() && harness::readFile(entry.path().string()).find(text) != std::string::npos)
+    if (entry.is_regular_file() && !code_in(harness::readFile(entry.path().string()), code).empty())
       found.push_back(entry.path().string());
   return found;
 }
@@ -160,6 +173,7 @@ TEST_F(PrinterAppConformance, JobPasswordHoldsTheJobUnderItsCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.driver + " " + c.format);
     const std::string printer = apptest::printer_name(c.driver);
+    const PrinterApp::LogMark log_start = app_->log_mark();  // the earlier tests' log is not this case's
     const std::string title = printer + "-private", title2 = printer + "-private2", plain = printer + "-plain";
     auto r = app_->ipptool({"-t", "-f", c.file, "-d", "code=" + c.code, "-d", "format=" + c.format, "-d",
                             "title=" + title, "-d", "title2=" + title2},
@@ -186,14 +200,14 @@ TEST_F(PrinterAppConformance, JobPasswordHoldsTheJobUnderItsCode) {
     r = app_->ipptool({"-t", "-v"}, app_->uri(printer), docs_->file("all-jobs.test"));
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find(title2), std::string::npos) << r.out;  // the jobs are listed
-    EXPECT_EQ(r.out.find(c.code), std::string::npos) << r.out;
+    EXPECT_EQ(code_in(r.out, c.code), "");
     EXPECT_EQ(r.out.find("job-password"), std::string::npos) << r.out;
     for (const std::string& page : {"/" + printer, "/" + printer + "/jobs", std::string("/jobs")}) {
       auto web = harness::runProgram({"curl", "-sS", "http://localhost:" + std::to_string(app_->port()) + page});
       EXPECT_EQ(web.status, 0) << page << web.err;
-      EXPECT_EQ(web.out.find(c.code), std::string::npos) << page;
+      EXPECT_EQ(code_in(web.out, c.code), "") << page;
     }
-    EXPECT_EQ(app_->whole_log().find(c.code), std::string::npos);
+    EXPECT_EQ(code_in(app_->whole_log(log_start), c.code), "");
     EXPECT_EQ(files_containing(app_->state_dir(), c.code), std::vector<std::string>{});
     EXPECT_EQ(files_containing(app_->spool_dir(), c.code), std::vector<std::string>{});
   }

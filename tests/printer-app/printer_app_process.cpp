@@ -131,11 +131,27 @@ std::string PrinterApp::log() const {
   return text;
 }
 
-std::string PrinterApp::whole_log() const {
-  std::string text;
-  for (const char* name : {"stderr.log", "app.log"}) {
+namespace {
+const char* const kLogFiles[] = {"stderr.log", "app.log"};
+}
+
+PrinterApp::LogMark PrinterApp::log_mark() const {
+  LogMark mark{0, 0};
+  for (size_t i = 0; i < mark.size(); ++i) {
     std::error_code ec;
-    if (fs::exists(dir_.file(name), ec)) text += harness::readFile(dir_.file(name));
+    const auto size = fs::file_size(dir_.file(kLogFiles[i]), ec);
+    if (!ec) mark[i] = size;
+  }
+  return mark;
+}
+
+std::string PrinterApp::whole_log(const LogMark& since) const {
+  std::string text;
+  for (size_t i = 0; i < since.size(); ++i) {
+    std::error_code ec;
+    if (!fs::exists(dir_.file(kLogFiles[i]), ec)) continue;
+    const std::string file = harness::readFile(dir_.file(kLogFiles[i]));
+    if (since[i] < file.size()) text += file.substr(since[i]);
   }
   return text;
 }

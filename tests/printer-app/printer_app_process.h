@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,12 @@ class PrinterApp {
   std::string output_of(const std::string& printer, const std::string& job_name) const;
   // True while the process runs.
   bool running() const;
-  // The application's log (the last part of each of its log files), and all of it.
+  // The application's log (the last part of each of its log files), and all of it, or all that was
+  // written after a mark taken with log_mark().
   std::string log() const;
-  std::string whole_log() const;
+  using LogMark = std::array<size_t, 2>;
+  LogMark log_mark() const;
+  std::string whole_log(const LogMark& since = {0, 0}) const;
   // PAPPL's state directory (the state file) and spool directory of the application.
   std::string state_dir() const;
   std::string spool_dir() const;
