@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace norvik::pcl {
 
 ToneCurve build_dither_curve(double power, double scale) {
@@ -55,6 +59,75 @@ void DitherRandom::generate() {
 void DitherRandom::refill() {
   // The last 31 values are the history of the next block.
   std::copy(values_ + kEnd - kLag, values_ + kEnd, values_);
+  generate();
+}
+
+namespace {
+
+// Polynomials over the integers mod 2^32 modulo x^31 - x^28 - 1, the generator's own rule
+// (x[i+31] = x[i+28] + x[i]): the coefficients of x^t give x[k + t] from x[k] … x[k + 30].
+using JumpPoly = std::array<uint32_t, 31>;
+
+JumpPoly multiply(const JumpPoly& a, const JumpPoly& b) {
+  uint32_t product[61] = {};
+  for (int i = 0; i < 31; i++)
+    for (int j = 0; j < 31; j++) product[i + j] += a[i] * b[j];
+  for (int d = 60; d >= 31; d--) {  // x^d = x^(d-3) + x^(d-31)
+    product[d - 3] += product[d];
+    product[d - 31] += product[d];
+  }
+  JumpPoly out;
+  std::copy(product, product + 31, out.begin());
+  return out;
+}
+
+JumpPoly times_x(const JumpPoly& a) {
+  JumpPoly out{};
+  for (int i = 30; i > 0; i--) out[i] = a[i - 1];
+  out[0] = a[30];   // x^31 = x^28 + 1
+  out[28] += a[30];
+  return out;
+}
+
+}  // namespace
+
+void DitherRandom::catch_up() {
+  // Stepping through the numbers costs about a third of a nanosecond each; a jump costs some
+  // 30 polynomial products, the price of a few hundred thousand numbers.
+  constexpr uint64_t kJumpFrom = 1 << 19;
+  uint64_t count = pending_;
+  pending_ = 0;
+  if (count >= kJumpFrom) {
+    jump(count);
+    return;
+  }
+  while (count > 0) {
+    if (pos_ == kEnd) refill();
+    const size_t take = static_cast<size_t>(std::min<uint64_t>(count, kEnd - pos_));
+    pos_ += take;
+    count -= take;
+  }
+}
+
+void DitherRandom::jump(uint64_t count) {
+  // The window x[k] … x[k + 30] is the 31 numbers before pos_; the new window is
+  // x[k + count] … x[k + count + 30], each a sum of the old window weighted by x^t mod the rule.
+  const uint32_t* window = values_ + pos_ - kLag;
+  JumpPoly power{}, base{};
+  power[0] = 1;
+  base[1] = 1;
+  for (uint64_t n = count; n > 0; n >>= 1) {
+    if (n & 1) power = multiply(power, base);
+    if (n > 1) base = multiply(base, base);
+  }
+  uint32_t next[kLag];
+  for (size_t t = 0; t < kLag; t++) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i < kLag; i++) sum += power[i] * window[i];
+    next[t] = sum;
+    power = times_x(power);
+  }
+  std::copy(next, next + kLag, values_);
   generate();
 }
 
@@ -185,7 +258,79 @@ void diffuse_row(const uint8_t* line, unsigned width, const ToneCurve& curve, co
   nxt[last + 2 + 2 * D] += w3;
 }
 
+// The bits of a byte in reverse order: the movemask of sixteen pixels has the first pixel in
+// its lowest bit, the packed row in its highest.
+struct BitReverse {
+  uint8_t of[256];
+  BitReverse() {
+    for (int i = 0; i < 256; i++) {
+      int r = 0;
+      for (int b = 0; b < 8; b++) r |= ((i >> b) & 1) << (7 - b);
+      of[i] = static_cast<uint8_t>(r);
+    }
+  }
+};
+const BitReverse bit_reverse;
+
+// A row that carries no error in, when every byte of it settles: packs its dots and returns
+// true. Returns false as soon as a byte does not settle (`packed` is then left part-filled).
+bool pack_settled_row(const uint8_t* line, unsigned width, const ByteClasses& classes, uint8_t* packed) {
+  unsigned x = 0;
+#ifdef __SSE2__
+  if (classes.spans) {
+    // b lies in [lo, hi] when max(b, lo) = b and min(b, hi) = b (unsigned bytes).
+    const auto within = [](__m128i b, __m128i lo, __m128i hi) {
+      return _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(b, lo), b), _mm_cmpeq_epi8(_mm_min_epu8(b, hi), b));
+    };
+    const bool any_open = classes.open_from <= classes.open_to;
+    const bool any_solid = classes.solid_from <= classes.solid_to;
+    const __m128i open_lo = _mm_set1_epi8(static_cast<char>(classes.open_from));
+    const __m128i open_hi = _mm_set1_epi8(static_cast<char>(classes.open_to));
+    const __m128i solid_lo = _mm_set1_epi8(static_cast<char>(classes.solid_from));
+    const __m128i solid_hi = _mm_set1_epi8(static_cast<char>(classes.solid_to));
+    for (; x + 16 <= width; x += 16) {
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+      if (any_open && _mm_movemask_epi8(within(b, open_lo, open_hi)) != 0) return false;
+      const unsigned dots = any_solid ? static_cast<unsigned>(_mm_movemask_epi8(within(b, solid_lo, solid_hi))) : 0;
+      packed[x >> 3] = bit_reverse.of[dots & 0xFF];
+      packed[(x >> 3) + 1] = bit_reverse.of[dots >> 8];
+    }
+  }
+#endif
+  for (; x < width; x++) {
+    if (!classes.settled[line[x]]) return false;
+    if (classes.solid[line[x]]) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+  }
+  return true;
+}
+
 }  // namespace
+
+ByteClasses::ByteClasses(const ToneCurve& tone) : curve(tone) {
+  for (int i = 0; i < 256; i++) {
+    solid[i] = curve[i] >= 255 * 128;
+    settled[i] = curve[i] < 128 || solid[i];
+  }
+  // The span of a set of bytes, [from, to] (empty when from > to), and whether the set is
+  // that span exactly.
+  const auto span_of = [](const bool* in, int& from, int& to) {
+    from = 256;
+    to = -1;
+    for (int i = 0; i < 256; i++)
+      if (in[i]) {
+        from = std::min(from, i);
+        to = i;
+      }
+    for (int i = from; i <= to; i++)
+      if (!in[i]) return false;
+    return true;
+  };
+  bool open[256];
+  for (int i = 0; i < 256; i++) open[i] = !settled[i];
+  const bool open_span = span_of(open, open_from, open_to);
+  const bool solid_span = span_of(solid, solid_from, solid_to);
+  spans = open_span && solid_span;
+}
 
 void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const ToneCurve& curve, DitherRows& rows,
                 DitherRandom& random, uint8_t* packed) {
@@ -196,20 +341,32 @@ void dither_row(const uint8_t* line, unsigned width, unsigned row_number, const 
   // A row whose every pixel is settled (its level with the carried error divides to 0 or less,
   // or to 255 or more) passes no error on, whatever its numbers: only its solid pixels are
   // drawn, and its numbers are drawn and dropped. Text pages are mostly such rows.
-  bool settled = true;
-  for (unsigned x = 0; x < width && settled; x++) {
-    const int32_t level = curve[line[x]] + cur[x + 2];
-    settled = level < 128 || level >= 255 * 128;
+  // With no error carried in (the rows of a white page and of black text) each byte decides
+  // alone, and the row is sorted by its bytes.
+  bool settled = false;
+  if (rows.clean) {
+    if (!rows.classes || rows.classes->curve != curve) rows.classes = std::make_unique<ByteClasses>(curve);
+    settled = pack_settled_row(line, width, *rows.classes, packed);
+    if (!settled) memset(packed, 0, (static_cast<size_t>(width) + 7) / 8);
+  } else {
+    settled = true;
+    for (unsigned x = 0; x < width && settled; x++) {
+      const int32_t level = curve[line[x]] + cur[x + 2];
+      settled = level < 128 || level >= 255 * 128;
+    }
+    if (settled)
+      for (unsigned x = 0; x < width; x++)
+        if (curve[line[x]] + cur[x + 2] >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
   }
   if (settled) {
-    for (unsigned x = 0; x < width; x++)
-      if (curve[line[x]] + cur[x + 2] >= 255 * 128) packed[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
     random.skip(width);
   } else {
     random.draw(rows.numbers.data(), width);
     if (forward) diffuse_row<1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
     else diffuse_row<-1>(line, width, curve, cur, nxt, rows.numbers.data(), packed);
   }
+  // The next row reads the errors this row passed on: none, when it settled.
+  rows.clean = settled;
   // Every pixel has taken its cell of the current row; the guard cells are never read as
   // pixels, and clearing them keeps their sums from growing without bound over a long page.
   memset(cur, 0, (static_cast<size_t>(width) + 4) * sizeof(int32_t));

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -214,6 +216,21 @@ TEST(Dither, GeneratorIsTheUnseededCLibraryRand) {
   srand(1);  // the state of a program that never seeded it
   DitherRandom random;
   for (int i = 0; i < 100000; i++) ASSERT_EQ(random.next(), rand()) << i;
+  // Numbers dropped, in stretches stepped over and in stretches jumped (a white page's worth),
+  // some run together before the next draw: the sequence goes on where rand()'s does.
+  const std::vector<std::vector<uint64_t>> drops = {{1},        {30, 1},   {6144}, {6175, 6176},
+                                                    {524287},   {524288},  {1, 524288, 7},
+                                                    {34799360}, {4960, 4960, 4960}, {2500000, 2500000}};
+  uint32_t drawn[40];
+  for (const auto& stretch : drops) {
+    for (uint64_t count : stretch) {
+      random.skip(count);
+      for (uint64_t i = 0; i < count; i++) rand();
+    }
+    random.draw(drawn, 40);
+    for (int i = 0; i < 40; i++) ASSERT_EQ(static_cast<int>(drawn[i]), rand()) << stretch[0] << " then " << i;
+    ASSERT_EQ(random.next(), rand()) << stretch[0];
+  }
 }
 
 TEST(Dither, ToneCurveEndsAndShape) {
@@ -226,7 +243,7 @@ TEST(Dither, ToneCurveEndsAndShape) {
 }
 
 TEST(Dither, MatchesThePlainReferenceOverManyRows) {
-  const unsigned width = 203, height = 660;
+  const unsigned width = 203, height = 720;
   srand(1);
   std::minstd_rand noise(7);  // the reference draws from rand(), so the rows take another generator
   pcltest::ReferenceDither reference(width);
@@ -238,10 +255,13 @@ TEST(Dither, MatchesThePlainReferenceOverManyRows) {
     // Gradients, white and solid stretches beside grey, and whole white or solid rows, some
     // right after grey rows that leave them error (the dither's shortcuts for pixels and rows
     // without error must not change a single dot).
-    // After the first 60 rows: noise, and levels either side of the dot threshold, which carry
-    // the largest errors the rows pass on (the per-pixel lookups must cover every sum).
+    // After the first 60 rows: noise, then white rows and black text on white (rows with no
+    // error carried in, once the noise's errors have died out; one grey row among them), then levels either side of the dot threshold,
+    // which carry the largest errors the rows pass on (the per-pixel lookups must cover every sum).
     for (unsigned x = 0; x < width; x++)
-      line[x] = static_cast<uint8_t>(y >= 360  ? (noise() % 2 ? 40 + noise() % 8 : 215 + noise() % 8)
+      line[x] = static_cast<uint8_t>(y >= 420   ? (noise() % 2 ? 40 + noise() % 8 : 215 + noise() % 8)
+                                     : y >= 375 ? (y == 395 && x > 150 ? 128 : noise() % 5 == 0 ? 255 : 0)
+                                     : y >= 360 ? 0
                                      : y >= 60 ? noise() % 256
                                      : y % 5 == 4 ? 0
                                      : y % 7 == 6 ? 255
@@ -249,6 +269,39 @@ TEST(Dither, MatchesThePlainReferenceOverManyRows) {
                                                   : (x * 255 / width + y * 13) % 256);
     dither_row(line.data(), width, y, curve, rows, random, packed.data());
     ASSERT_EQ(packed, reference.row(line.data(), y)) << "row " << y;
+  }
+}
+
+// The dots depend on each pixel's level only: the same levels reached through a curve read
+// backwards (white-is-high grey) or in shuffled order, which no shortcut can sort by byte
+// ranges, give the same rows, over grey, black text on white and white rows.
+TEST(Dither, SameDotsWhateverTheOrderOfTheCurve) {
+  const unsigned width = 250, height = 300;
+  const ToneCurve curve = build_dither_curve(1, 1);
+  std::vector<uint8_t> reversed(256), shuffled(256);
+  for (int i = 0; i < 256; i++) reversed[i] = static_cast<uint8_t>(255 - i);
+  std::iota(shuffled.begin(), shuffled.end(), 0);
+  std::shuffle(shuffled.begin(), shuffled.end(), std::minstd_rand(3));
+  for (const auto& order : {reversed, shuffled}) {
+    ToneCurve reordered{};
+    std::vector<uint8_t> byte_of(256);  // the byte that reaches level curve[v] through `reordered`
+    for (int i = 0; i < 256; i++) {
+      reordered[i] = curve[order[i]];
+      byte_of[order[i]] = static_cast<uint8_t>(i);
+    }
+    DitherRandom random_a, random_b;
+    DitherRows rows_a(width), rows_b(width);
+    std::minstd_rand noise(11);
+    Bytes line(width), mapped(width), packed_a((width + 7) / 8), packed_b((width + 7) / 8);
+    for (unsigned y = 0; y < height; y++) {
+      for (unsigned x = 0; x < width; x++) {
+        line[x] = static_cast<uint8_t>(y % 50 < 10 ? noise() % 256 : y % 50 < 30 ? (noise() % 4 == 0 ? 255 : 0) : 0);
+        mapped[x] = byte_of[line[x]];
+      }
+      dither_row(line.data(), width, y, curve, rows_a, random_a, packed_a.data());
+      dither_row(mapped.data(), width, y, reordered, rows_b, random_b, packed_b.data());
+      ASSERT_EQ(packed_a, packed_b) << "row " << y;
+    }
   }
 }
 
@@ -377,7 +430,9 @@ TEST(RasterReader, RowsInPlaceAcrossBufferRefills) {
   const long whole = ftell(tmp);
   for (const bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut" : "whole");
-    if (cut) ASSERT_EQ(ftruncate(fileno(tmp), whole - 5000), 0);
+    if (cut) {
+      ASSERT_EQ(ftruncate(fileno(tmp), whole - 5000), 0);
+    }
     ASSERT_EQ(lseek(fileno(tmp), 0, SEEK_SET), 0);
     RasterReader reader(fileno(tmp));
     cups_page_header2_t got;
