@@ -95,20 +95,26 @@ std::string check_raster_sizes(const cups_page_header2_t& h) {
 }
 
 RasterReader::RasterReader(int fd, std::function<bool()> interrupted)
-    : fd_(fd), interrupted_(std::move(interrupted)), buffer_(kBufferSize) {}
+    : source_([fd, interrupted = std::move(interrupted)](uint8_t* buffer, size_t length) {
+        for (;;) {
+          const ssize_t n = ::read(fd, buffer, length);
+          if (n < 0 && errno == EINTR && !(interrupted && interrupted())) continue;
+          return n;
+        }
+      }),
+      buffer_(kBufferSize) {}
+
+RasterReader::RasterReader(Source source) : source_(std::move(source)), buffer_(kBufferSize) {}
 
 bool RasterReader::fill() {
   pos_ = end_ = 0;
-  for (;;) {
-    ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-    if (n > 0) {
-      end_ = static_cast<size_t>(n);
-      return true;
-    }
-    if (n < 0 && errno == EINTR && !(interrupted_ && interrupted_())) continue;
+  const ssize_t n = source_(buffer_.data(), buffer_.size());
+  if (n <= 0) {
     at_eof_ = true;
     return false;
   }
+  end_ = std::min(static_cast<size_t>(n), buffer_.size());
+  return true;
 }
 
 bool RasterReader::read_bytes(void* data, size_t length, size_t* got) {

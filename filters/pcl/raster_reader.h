@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cups/raster.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,10 @@ class RasterReader {
   // Reads from `fd`. `interrupted` is asked when a read is interrupted by a signal; when it
   // says yes the reader stops as at the end of the input.
   explicit RasterReader(int fd, std::function<bool()> interrupted = {});
+  // Reads through `source`, which returns as read(2) does: the bytes it put into the buffer
+  // (at most the length given), 0 at the end, a negative number on an error.
+  using Source = std::function<ssize_t(uint8_t* buffer, size_t length)>;
+  explicit RasterReader(Source source);
 
   // The next page header. End when the input ends cleanly before a page; Error (with
   // error() set) for a bad sync word, a cut header or sizes no row buffer should be made for.
@@ -39,8 +44,7 @@ class RasterReader {
   bool read_bytes(void* data, size_t length, size_t* got = nullptr);
   bool decode_row(uint8_t* row);
 
-  int fd_;
-  std::function<bool()> interrupted_;
+  Source source_;
   std::vector<uint8_t> buffer_;
   size_t pos_ = 0, end_ = 0;
   bool at_eof_ = false;
