@@ -5,8 +5,10 @@
 // trailer of the decoded PCL.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 
 #include "harness.h"
@@ -142,12 +144,39 @@ TEST_F(PrinterAppEquivalence, PdfModelSendsThePpdQueuesStream) {
   }
 }
 
-// Pages decoded from both streams: the same job header, page sizes, set-up and page ends. The
-// bitmaps are not compared: the scheduler renders a different raster for each queue (the PPD
-// queue's at the PPD's 12-point margins in DeviceGray or RGB, the driverless queue's at margins
-// in whole hundredths of a millimetre in sGray or sRGB, moved onto the full page by rastertopwg),
-// so edge pixels and dithered areas differ before any driver sees them; the test prints how many
-// bits differ.
+// The share of ink of each square of kSquare x kSquare pixels of a decoded page, row by row:
+// dots of a monochrome page, the darkness of the three colours of a colour page.
+constexpr size_t kSquare = 32;
+constexpr double kMostInkDifference = 0.1, kTotalInkDifference = 0.03;
+using Coverage = std::vector<double>;
+Coverage coverage_of(const pcltest::DecodedPage& page) {
+  const size_t across = (page.width + kSquare - 1) / kSquare, down = (page.rows.size() + kSquare - 1) / kSquare;
+  Coverage ink(across * down, 0.0);
+  for (size_t y = 0; y < page.rows.size(); y++) {
+    const auto& row = page.rows[y];
+    for (size_t x = 0; x < page.width; x++) {
+      double dark = 0;
+      if (page.colour) {
+        if (3 * x + 2 >= row.size()) break;
+        dark = (765.0 - row[3 * x] - row[3 * x + 1] - row[3 * x + 2]) / 765.0;
+      } else {
+        if (x / 8 >= row.size()) break;
+        dark = (row[x / 8] >> (7 - x % 8)) & 1;
+      }
+      ink[(y / kSquare) * across + x / kSquare] += dark;
+    }
+  }
+  for (double& square : ink) square /= static_cast<double>(kSquare * kSquare);
+  return ink;
+}
+
+// Pages decoded from both streams: the same job header, page sizes, set-up and page ends, and
+// the same bitmaps up to what the scheduler changes. It renders a different raster for each queue
+// (the PPD queue's at the PPD's 12-point margins in DeviceGray or RGB, the driverless queue's at
+// margins in whole hundredths of a millimetre in sGray or sRGB, moved onto the full page by
+// rastertopwg, which drops the fraction of a pixel), so edge pixels and dithered areas differ
+// before any driver sees them: the test prints how many bits differ, and holds the share of ink
+// in every small square of the page to the PPD queue's.
 void expect_same_pages(const pcltest::DecodedJob& app, const pcltest::DecodedJob& ppd) {
   EXPECT_EQ(without_run_marks(app.pjl), without_run_marks(ppd.pjl));
   EXPECT_EQ(app.job_commands, ppd.job_commands);
@@ -175,6 +204,21 @@ void expect_same_pages(const pcltest::DecodedJob& app, const pcltest::DecodedJob
     if (differing_rows > 0)
       std::printf("page %zu: %zu rows differ (first %zu), %zu differing bits, %zu inked bits in the PPD queue's page\n",
                   p + 1, differing_rows, first, differing_bits, ink);
+    // The same page up to those differences: the share of ink in each square of 32 x 32 pixels
+    // (about 1.4 mm at 600 dpi) agrees, so no text, box or shade is missing, moved or changed
+    // in tone.
+    const Coverage ca = coverage_of(a), cb = coverage_of(b);
+    ASSERT_EQ(ca.size(), cb.size());
+    double worst = 0, total = 0, inked = 0;
+    for (size_t i = 0; i < ca.size(); i++) {
+      worst = std::max(worst, std::fabs(ca[i] - cb[i]));
+      total += std::fabs(ca[i] - cb[i]);
+      inked += cb[i];
+    }
+    std::printf("page %zu: ink per square differs by %.4f at most, %.5f on average (PPD page: %.5f)\n", p + 1, worst,
+                total / static_cast<double>(cb.size()), inked / static_cast<double>(cb.size()));
+    EXPECT_LE(worst, kMostInkDifference) << "page " << p + 1;
+    EXPECT_LE(total, kTotalInkDifference * inked) << "page " << p + 1;
   }
 }
 
