@@ -40,8 +40,8 @@ struct Binding {
   BindingKind kind = BindingKind::List;
   QString objectName;             // identifier of the widget (cmbBxPageSize, butGroupDuplex...)
   QString label;                  // translated label text; empty: the option's own text
-  QVector<ChoiceBinding> choices; // Buttons; a Switch whose option has no "True"/"False": off, on
-  QStringList hiddenChoices;      // List only: choice names never offered (Custom sizes)
+  QVector<ChoiceBinding> choices{}; // Buttons; a Switch whose option has no "True"/"False": off, on
+  QStringList hiddenChoices{};    // List only: choice names never offered (Custom sizes)
   SliderNaming naming = SliderNaming::Decimal;
   bool fixedLabel = false;        // the label stays as declared instead of the option's text
 };

@@ -21,14 +21,6 @@
 
 namespace {
 
-QString writeText(const QTemporaryDir& dir, const QByteArray& text) {
-  const QString path = dir.filePath("Printer.cfg");
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(text);
-  return path;
-}
-
 QByteArray readAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -155,7 +147,9 @@ TEST_F(UserDirectory, PlantedEntriesAreMovedAsideAndNeverFollowed) {
     SCOPED_TRACE(c.what);
     clear();
     struct stat target_before {};
-    if (!c.target.isEmpty()) ASSERT_EQ(stat(c.target.constData(), &target_before), 0);
+    if (!c.target.isEmpty()) {
+      ASSERT_EQ(stat(c.target.constData(), &target_before), 0);
+    }
     c.plant();
     EXPECT_EQ(userDirectoryState(dir_), UserDirectoryState::ForeignOwner);
     QString error;
